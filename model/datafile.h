@@ -1,0 +1,49 @@
+// datafile.h: the data file, which holds one jigsaw: record, piece table, tray table, picture, trailer
+//
+// The file is the 324-byte status record followed by the PieceTable, the
+// TrayTable and the picture block, byte for byte as they lie in memory, and
+// a 4-byte trailer holding STATUS_MAGIC. Every save keeps the previous data
+// file under the name with ".BAK" appended.
+#ifndef VEXTARI_MODEL_DATAFILE_H
+#define VEXTARI_MODEL_DATAFILE_H
+
+#include <stdint.h>
+
+#include "model/system.h"
+
+// Capacity of a backup name, the ".BAK" included.
+#define BACKUP_NAME_LENGTH 250
+// Longest data file name whose backup name still ends in ".BAK".
+#define DATA_NAME_LENGTH (BACKUP_NAME_LENGTH - 4)
+
+// Writes the record and the three blocks under name. The new file is
+// written whole under a temporary name beside it and flushed; only then does
+// the data file become the backup and the new file the data file. True when
+// everything was written; on false the data file and its backup still hold
+// what they held (a name longer than DATA_NAME_LENGTH is refused untouched).
+// The three size fields are set to the blocks' lengths once the temporary
+// file has been created.
+bool saveJigsaw(const char *name);
+
+// Reads the named file into the record and three new blocks (the three
+// handles must be null). Returns MSG_NONE (0), MSG_CANNOT_OPEN_FILE (8),
+// MSG_READ_ERROR (9), MSG_NOT_JIGSAW_FILE (10, also for any file that fails
+// checkJigsaw) or MSG_LOAD_NO_MEMORY (11). On failure no block is left.
+int loadJigsaw(const char *name);
+
+// Allocates a zero-filled block of size bytes and fills it with one read.
+// Null after setting *code to MSG_LOAD_NO_MEMORY or MSG_READ_ERROR.
+BlockHandle readBlock(FileHandle file, uint32_t size, int *code);
+// Writes the first size bytes of the block in one write.
+bool writeBlock(FileHandle file, BlockHandle handle, uint32_t size);
+
+// Why a jigsaw is refused: a short English text naming the first value that
+// is out of line, or null when the jigsaw in memory (record and the three
+// blocks) is one that the program could have written. Every size, count and
+// index that later code trusts is checked, nothing that the windows recompute.
+const char *checkJigsaw();
+// The same for the record alone, against the length of the file that holds
+// it (-1: not known); run before any block is allocated.
+const char *checkJigsawRecord(int64_t fileLength);
+
+#endif
