@@ -1,0 +1,359 @@
+// datafile.cpp: saving and loading the data file, and the checks that a loaded jigsaw must pass
+#include "model/datafile.h"
+
+#include <string.h>
+
+#include "imaging/picture.h"
+#include "messages/format.h"
+#include "messages/message_table.h"
+#include "model/status.h"
+
+// The limits within which a new jigsaw is cut: captured pictures have sides
+// of 50 to 3750 pixels and the piece-size setting runs from 25 to 75.
+#define PICTURE_SIDE_MIN 50
+#define PICTURE_SIDE_MAX 3750
+#define SETTING_MIN 25
+#define SETTING_MAX 75
+#define GRID_MAX (PICTURE_SIDE_MAX / SETTING_MIN)
+#define PIECES_MAX (GRID_MAX * GRID_MAX)
+
+static const int edgePlacesByShape[4] = {4, 12, 24, 32};
+
+BlockHandle readBlock(FileHandle file, uint32_t size, int *code)
+{
+    BlockHandle block = allocBlock(size, true);
+    if (!block) {
+        *code = MSG_LOAD_NO_MEMORY;
+        return nullptr;
+    }
+    uint32_t done;
+    bool read = readFile(file, lockBlock(block), size, &done);
+    unlockBlock(block);
+    if (!read) {
+        freeBlock(block);
+        *code = MSG_READ_ERROR;
+        return nullptr;
+    }
+    return block;
+}
+
+bool writeBlock(FileHandle file, BlockHandle handle, uint32_t size)
+{
+    void *data = lockBlock(handle);
+    bool written = data && writeFile(file, data, size);
+    unlockBlock(handle);
+    return written;
+}
+
+// ------------------------------------------------------------------ checks
+
+static int trayCapacity(int tray)
+{
+    return tray == 0 ? jigsawStatus.firstTrayCapacity : jigsawStatus.otherTrayCapacity;
+}
+
+static int expectedCellSize()
+{
+    const JigsawStatus &js = jigsawStatus;
+    if (js.pieceShape == SHAPE_SQUARE) {
+        int m = js.pieceWidth > js.pieceHeight ? js.pieceWidth : js.pieceHeight;
+        return m + 2 * (m > 40 ? m / 10 : 4);
+    }
+    if (js.pieceWidth > js.pieceHeight)
+        return js.pieceWidth + 2 * (js.pieceWidth / 6) + 3;
+    return js.pieceHeight + 2 * (js.pieceHeight / 6) + 3;
+}
+
+static uint64_t pieceTableNeed()
+{
+    return (uint64_t)jigsawStatus.pieceCount * (uint64_t)pieceRecordLength();
+}
+
+static uint64_t trayTableNeed()
+{
+    return 2 * ((uint64_t)jigsawStatus.firstTrayCapacity + 3 * (uint64_t)jigsawStatus.otherTrayCapacity);
+}
+
+// Every field of the record, apart from the three size fields, that later
+// code uses as a size, count or index: the values are those that cutting a
+// captured picture gives, so that every check on the blocks below can trust
+// them. View fields, which the windows recompute, are not looked at.
+static const char *checkRecordFields()
+{
+    const JigsawStatus &js = jigsawStatus;
+    if (js.magic != STATUS_MAGIC || js.endMagic != STATUS_MAGIC)
+        return "magic";
+    if (js.pictureWidth < PICTURE_SIDE_MIN || js.pictureWidth > PICTURE_SIDE_MAX)
+        return "pictureWidth";
+    if (js.pictureHeight < PICTURE_SIDE_MIN || js.pictureHeight > PICTURE_SIDE_MAX)
+        return "pictureHeight";
+    // The grid is that of some setting: one that fits the picture twice both ways.
+    bool gridFound = false;
+    for (int s = SETTING_MIN; s <= SETTING_MAX && !gridFound; s++)
+        gridFound = 2 * s <= js.pictureWidth && 2 * s <= js.pictureHeight && js.pictureWidth / s == js.columns
+                    && js.pictureHeight / s == js.rows;
+    if (!gridFound)
+        return "columns and rows";
+    if (js.pieceCount != js.columns * js.rows)
+        return "pieceCount";
+    if (js.pieceWidth != js.pictureWidth / js.columns)
+        return "pieceWidth";
+    if (js.pieceHeight != js.pictureHeight / js.rows)
+        return "pieceHeight";
+    if (js.pieceShape < SHAPE_SQUARE || js.pieceShape > SHAPE_TRADITIONAL2)
+        return "pieceShape";
+    if (js.pointsPerPiece != edgePlacesByShape[js.pieceShape])
+        return "pointsPerPiece";
+    if (js.cellSize != expectedCellSize())
+        return "cellSize";
+    if (js.halfCell != js.cellSize / 2)
+        return "halfCell";
+    if (js.firstTrayCapacity != js.pieceCount * 6 / 5 + 20)
+        return "firstTrayCapacity";
+    if (js.otherTrayCapacity != js.pieceCount / 2 + 20)
+        return "otherTrayCapacity";
+    int64_t inTrays = 0;
+    for (int t = 0; t < TRAY_COUNT; t++) {
+        if (js.slotsUsed[t] < 0 || js.slotsUsed[t] > trayCapacity(t))
+            return "slotsUsed";
+        if (js.piecesInTray[t] < 0 || js.piecesInTray[t] > js.slotsUsed[t])
+            return "piecesInTray";
+        inTrays += js.piecesInTray[t];
+    }
+    if (js.piecesPlaced < 0 || js.piecesPlaced + inTrays != js.pieceCount)
+        return "piecesPlaced";
+    if (js.currentTray < 0 || js.currentTray >= TRAY_COUNT)
+        return "currentTray";
+    if (js.transferTarget < -1 || js.transferTarget >= TRAY_COUNT)
+        return "transferTarget";
+    if (!memchr(js.title, 0, sizeof js.title))
+        return "title";
+    return nullptr;
+}
+
+const char *checkJigsawRecord(int64_t fileLength)
+{
+    const char *fault = checkRecordFields();
+    if (fault)
+        return fault;
+    const JigsawStatus &js = jigsawStatus;
+    if (js.pieceTableSize < pieceTableNeed())
+        return "pieceTableSize";
+    if (js.trayTableSize < trayTableNeed())
+        return "trayTableSize";
+    if (js.pictureSize < pictureBlockLength(js.pictureWidth, js.pictureHeight))
+        return "pictureSize";
+    uint64_t length = sizeof(JigsawStatus) + (uint64_t)js.pieceTableSize + js.trayTableSize + js.pictureSize + 4;
+    if (fileLength >= 0 && length > (uint64_t)fileLength)
+        return "file length";
+    return nullptr;
+}
+
+static const char *checkPicture()
+{
+    const JigsawStatus &js = jigsawStatus;
+    if (!pictureHandle || blockSize(pictureHandle) < pictureBlockLength(js.pictureWidth, js.pictureHeight))
+        return "picture block length";
+    const PictureHeader *header = (const PictureHeader *)lockBlock(pictureHandle);
+    const char *fault = nullptr;
+    if (header->headerSize != PICTURE_HEADER_SIZE)
+        fault = "picture header size";
+    else if (header->width != js.pictureWidth || header->height != js.pictureHeight)
+        fault = "picture header width or height";
+    else if (header->planes != 1 || header->bitsPerPixel != 24 || header->compression != 0)
+        fault = "picture header format";
+    unlockBlock(pictureHandle);
+    return fault;
+}
+
+static const char *checkPieces()
+{
+    const JigsawStatus &js = jigsawStatus;
+    if (!pieceTableHandle || blockSize(pieceTableHandle) < pieceTableNeed())
+        return "piece table length";
+    int side = js.pointsPerPiece / 4;
+    const char *fault = nullptr;
+    lockPieceTable(true);
+    for (int k = 0; k < js.pieceCount && !fault; k++) {
+        const PieceRecord *piece = pieceRecord(k);
+        int column = k % js.columns;
+        int row = k / js.columns;
+        int points = (row == 0 ? 1 : side) + (column == js.columns - 1 ? 1 : side) + (row == js.rows - 1 ? 1 : side)
+                     + (column == 0 ? 1 : side);
+        if (piece->pointCount != points)
+            fault = "pointCount";
+        else if (piece->placed > 1)
+            fault = "placed";
+        else if (piece->orientation < 0 || piece->orientation > 3 || (piece->orientation && !js.randomOrientation))
+            fault = "orientation";
+        else if (piece->centreX < 0 || piece->centreX >= js.pictureWidth || piece->centreY < 0
+                 || piece->centreY >= js.pictureHeight)
+            fault = "centre";
+    }
+    lockPieceTable(false);
+    return fault;
+}
+
+// Every used slot names an existing piece, every piece lies on the board or
+// in exactly one used slot, and each tray holds as many pieces as it says.
+static const char *checkTrays()
+{
+    const JigsawStatus &js = jigsawStatus;
+    if (!trayTableHandle || blockSize(trayTableHandle) < trayTableNeed())
+        return "tray table length";
+    static uint8_t slotsOfPiece[PIECES_MAX];
+    memset(slotsOfPiece, 0, (size_t)js.pieceCount);
+    const char *fault = nullptr;
+    TraySlot *base = (TraySlot *)lockBlock(trayTableHandle);
+    for (int t = 0; t < TRAY_COUNT && !fault; t++) {
+        int pieces = 0;
+        for (int i = 0; i < js.slotsUsed[t] && !fault; i++) {
+            int value = *traySlot(base, t, i) & SLOT_PIECE_MASK;
+            if (value == 0)
+                continue;
+            if (value > js.pieceCount)
+                fault = "tray slot";
+            else if (slotsOfPiece[value - 1]++)
+                fault = "piece in two slots";
+            pieces++;
+        }
+        if (!fault && pieces != js.piecesInTray[t])
+            fault = "piecesInTray";
+    }
+    unlockBlock(trayTableHandle);
+    if (fault)
+        return fault;
+    lockPieceTable(true);
+    int placed = 0;
+    for (int k = 0; k < js.pieceCount && !fault; k++) {
+        bool onBoard = pieceRecord(k)->placed;
+        placed += onBoard;
+        if (onBoard == (slotsOfPiece[k] != 0))
+            fault = onBoard ? "placed piece in a tray" : "piece neither placed nor in a tray";
+    }
+    lockPieceTable(false);
+    if (!fault && placed != js.piecesPlaced)
+        fault = "piecesPlaced";
+    return fault;
+}
+
+const char *checkJigsaw()
+{
+    const char *fault = checkRecordFields();
+    if (!fault)
+        fault = checkPicture();
+    if (!fault)
+        fault = checkPieces();
+    if (!fault)
+        fault = checkTrays();
+    return fault;
+}
+
+// -------------------------------------------------------------------- load
+
+// The load proper, with the file open; blocks read so far are left to the caller.
+static int readJigsaw(FileHandle file)
+{
+    JigsawStatus &js = jigsawStatus;
+    js.magic = 0;
+    js.endMagic = 0;
+    uint32_t done;
+    if (!readFile(file, &js, sizeof js, &done))
+        return MSG_READ_ERROR;
+    if (js.magic != STATUS_MAGIC || js.endMagic != STATUS_MAGIC)
+        return MSG_NOT_JIGSAW_FILE;
+    // Sizes and counts are checked before anything is allocated by them.
+    int64_t length = fileLength(file);
+    if (length < 0)
+        return MSG_READ_ERROR;
+    if (checkJigsawRecord(length))
+        return MSG_NOT_JIGSAW_FILE;
+    int code = MSG_NONE;
+    pieceTableHandle = readBlock(file, js.pieceTableSize, &code);
+    if (!pieceTableHandle)
+        return code;
+    trayTableHandle = readBlock(file, js.trayTableSize, &code);
+    if (!trayTableHandle)
+        return code;
+    pictureHandle = readBlock(file, js.pictureSize, &code);
+    if (!pictureHandle)
+        return code;
+    uint32_t trailer = 0;
+    if (!readFile(file, &trailer, sizeof trailer, &done))
+        return MSG_READ_ERROR;
+    if (done != sizeof trailer || trailer != STATUS_MAGIC)
+        return MSG_NOT_JIGSAW_FILE;
+    if (checkJigsaw())
+        return MSG_NOT_JIGSAW_FILE;
+    return MSG_NONE;
+}
+
+int loadJigsaw(const char *name)
+{
+    if (!name)
+        return MSG_CANNOT_OPEN_FILE;
+    FileHandle file = openFileForReading(name);
+    if (!file)
+        return MSG_CANNOT_OPEN_FILE;
+    setBusyCursor(true);
+    int code = readJigsaw(file);
+    closeFile(file);
+    // Nothing can go on with a refused jigsaw: none of its blocks is kept.
+    if (code != MSG_NONE)
+        freeJigsawBlocks(true);
+    setBusyCursor(false);
+    return code;
+}
+
+// -------------------------------------------------------------------- save
+
+// Writes the whole jigsaw under the temporary name and flushes it; on any
+// failure the temporary file is removed again.
+static bool writeJigsawFile(const char *temporary)
+{
+    FileHandle file = createFileForWriting(temporary);
+    if (!file)
+        return false;
+    JigsawStatus &js = jigsawStatus;
+    js.pieceTableSize = blockSize(pieceTableHandle);
+    js.trayTableSize = blockSize(trayTableHandle);
+    js.pictureSize = blockSize(pictureHandle);
+    bool written = writeFile(file, &js, sizeof js) && writeBlock(file, pieceTableHandle, js.pieceTableSize)
+                   && writeBlock(file, trayTableHandle, js.trayTableSize)
+                   && writeBlock(file, pictureHandle, js.pictureSize) && writeFile(file, &js.magic, sizeof js.magic)
+                   && flushFile(file);
+    bool closed = closeFile(file);
+    if (written && closed)
+        return true;
+    deleteFile(temporary);
+    return false;
+}
+
+bool saveJigsaw(const char *name)
+{
+    // A longer name would lose the ".BAK" of its backup name.
+    if (!name || !*name || strlen(name) > DATA_NAME_LENGTH)
+        return false;
+    char backup[BACKUP_NAME_LENGTH + 1];
+    char temporary[BACKUP_NAME_LENGTH + 1];
+    formatText("%p%s.BAK", backup, BACKUP_NAME_LENGTH, name);
+    formatText("%p%s.TMP", temporary, BACKUP_NAME_LENGTH, name);
+    setBusyCursor(true);
+    bool saved = writeJigsawFile(temporary);
+    if (saved) {
+        // The data file becomes the backup and the new file the data file;
+        // each rename either happens whole or not at all.
+        bool rotated = fileExists(name);
+        if (rotated && !replaceFile(name, backup)) {
+            saved = false;
+        } else if (!replaceFile(temporary, name)) {
+            if (rotated)
+                renameFile(backup, name);
+            saved = false;
+        }
+        if (!saved)
+            deleteFile(temporary);
+    }
+    setBusyCursor(false);
+    return saved;
+}

@@ -1,0 +1,205 @@
+// jigsaw_files.h: a small hand-made jigsaw and file helpers for the data-file tests
+//
+// Uses only the seam and standard C, so that the same tests run natively and
+// in the Windows build.
+#ifndef VEXTARI_TESTS_SHARED_JIGSAW_FILES_H
+#define VEXTARI_TESTS_SHARED_JIGSAW_FILES_H
+
+#include <gtest/gtest.h>
+
+#include <stddef.h>
+#include <stdio.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <string>
+#include <vector>
+#ifdef _WIN32
+#include <direct.h>
+#else
+#include <unistd.h>
+#endif
+
+#include "imaging/picture.h"
+#include "model/datafile.h"
+#include "model/status.h"
+
+typedef std::vector<uint8_t> Bytes;
+
+inline Bytes readWholeFile(const std::string &name)
+{
+    Bytes bytes;
+    FILE *file = fopen(name.c_str(), "rb");
+    if (!file)
+        return bytes;
+    uint8_t chunk[65536];
+    size_t n;
+    while ((n = fread(chunk, 1, sizeof chunk, file)) > 0)
+        bytes.insert(bytes.end(), chunk, chunk + n);
+    fclose(file);
+    return bytes;
+}
+
+inline void writeWholeFile(const std::string &name, const Bytes &bytes)
+{
+    FILE *file = fopen(name.c_str(), "wb");
+    ASSERT_TRUE(file) << name;
+    if (!bytes.empty()) {
+        ASSERT_EQ(fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
+    }
+    fclose(file);
+}
+
+inline bool fileIsThere(const std::string &name)
+{
+    FILE *file = fopen(name.c_str(), "rb");
+    if (file)
+        fclose(file);
+    return file != nullptr;
+}
+
+inline uint32_t readU32(const Bytes &bytes, size_t at)
+{
+    uint32_t value;
+    memcpy(&value, bytes.data() + at, 4);
+    return value;
+}
+
+inline void putU32(Bytes &bytes, size_t at, uint32_t value) { memcpy(bytes.data() + at, &value, 4); }
+
+// Offsets of the file's parts, read from its record.
+struct FileParts {
+    size_t pieces, trays, picture, trailer;
+};
+
+inline FileParts fileParts(const Bytes &file)
+{
+    FileParts parts;
+    parts.pieces = sizeof(JigsawStatus);
+    parts.trays = parts.pieces + readU32(file, offsetof(JigsawStatus, pieceTableSize));
+    parts.picture = parts.trays + readU32(file, offsetof(JigsawStatus, trayTableSize));
+    parts.trailer = parts.picture + readU32(file, offsetof(JigsawStatus, pictureSize));
+    return parts;
+}
+
+// Builds in memory the jigsaw that cutting a 100 x 80 picture with pieces of
+// 25 gives: a 4 x 3 grid of 25 x 26 pieces, all of them dealt into tray 1.
+// The edge points themselves are a pattern: nothing checks their values.
+inline void buildSmallJigsaw(int shape)
+{
+    static const int places[4] = {4, 12, 24, 32};
+    freeJigsawBlocks(true);
+    memset(&jigsawStatus, 0, sizeof jigsawStatus);
+    JigsawStatus &js = jigsawStatus;
+    js.magic = js.endMagic = STATUS_MAGIC;
+    js.version = STATUS_VERSION;
+    js.pictureWidth = 100;
+    js.pictureHeight = 80;
+    js.pieceSize = 25;
+    js.columns = 4;
+    js.rows = 3;
+    js.pieceWidth = 25;
+    js.pieceHeight = 26;
+    js.pieceCount = 12;
+    js.pieceShape = shape;
+    js.randomOrientation = 1;
+    js.allowHelpPicture = js.allowReset = js.audioFeedback = 1;
+    js.pointsPerPiece = places[shape];
+    js.cellSize = shape == SHAPE_SQUARE ? 34 : 26 + 2 * 4 + 3;
+    js.halfCell = js.cellSize / 2;
+    strcpy(js.title, "Harbour at dusk");
+    js.firstTrayCapacity = 12 * 6 / 5 + 20;
+    js.otherTrayCapacity = 12 / 2 + 20;
+    js.slotsUsed[0] = js.piecesInTray[0] = 12;
+    js.transferTarget = -1;
+    js.selectedSlot = -1;
+
+    pieceTableHandle = allocBlock((uint32_t)(12 * pieceRecordLength()), true);
+    lockPieceTable(true);
+    int side = js.pointsPerPiece / 4;
+    for (int k = 0; k < 12; k++) {
+        PieceRecord *piece = pieceRecord(k);
+        int c = k % 4, r = k / 4;
+        piece->centreX = (int16_t)(13 + 25 * c);
+        piece->centreY = (int16_t)(13 + 27 * r);
+        piece->orientation = (int8_t)(k % 4);
+        piece->boardRedraw = 1;
+        piece->pointCount = (int8_t)((r == 0 ? 1 : side) + (c == 3 ? 1 : side) + (r == 2 ? 1 : side) + (c == 0 ? 1 : side));
+        for (int p = 0; p < js.pointsPerPiece; p++) {
+            piece->points[p][0] = (int8_t)(p - 13);
+            piece->points[p][1] = (int8_t)(13 - p);
+        }
+    }
+    lockPieceTable(false);
+
+    uint32_t slots = (uint32_t)(js.firstTrayCapacity + 3 * js.otherTrayCapacity);
+    trayTableHandle = allocBlock(2 * slots, true);
+    TraySlot *table = (TraySlot *)lockBlock(trayTableHandle);
+    for (int i = 0; i < 12; i++)
+        table[i] = (TraySlot)(((i * 5) % 12) + 1);
+    unlockBlock(trayTableHandle);
+
+    pictureHandle = createPictureBlock(100, 80);
+    uint8_t *block = (uint8_t *)lockBlock(pictureHandle);
+    for (uint64_t i = PICTURE_HEADER_SIZE; i < pictureBlockLength(100, 80); i++)
+        block[i] = (uint8_t)(i * 7);
+    unlockBlock(pictureHandle);
+}
+
+// The bytes of a block, for comparing the jigsaw in memory with another.
+inline Bytes blockBytes(BlockHandle block)
+{
+    Bytes bytes(blockSize(block));
+    if (block) {
+        memcpy(bytes.data(), lockBlock(block), bytes.size());
+        unlockBlock(block);
+    }
+    return bytes;
+}
+
+// A directory of its own below the current one, emptied and removed afterwards.
+struct DataFileTest : ::testing::Test {
+    std::string directory = "datafile_test_dir";
+    std::vector<std::string> made;
+
+    void SetUp() override
+    {
+#ifdef _WIN32
+        _mkdir(directory.c_str());
+#else
+        mkdir(directory.c_str(), 0755);
+#endif
+        freeJigsawBlocks(true);
+    }
+    void TearDown() override
+    {
+        freeJigsawBlocks(true);
+        for (const std::string &name : made) {
+            remove(name.c_str());
+            remove((name + ".BAK").c_str());
+            remove((name + ".TMP").c_str());
+        }
+#ifdef _WIN32
+        _rmdir(directory.c_str());
+#else
+        rmdir(directory.c_str());
+#endif
+    }
+    // A file name in the directory; the file, its backup and its temporary
+    // file are removed afterwards.
+    std::string path(const char *name)
+    {
+        std::string full = directory + "/" + name;
+        made.push_back(full);
+        return full;
+    }
+    // Saves the small jigsaw of the given shape and returns the file's bytes.
+    Bytes savedSmallJigsaw(const std::string &name, int shape = SHAPE_TRADITIONAL2)
+    {
+        buildSmallJigsaw(shape);
+        EXPECT_TRUE(saveJigsaw(name.c_str()));
+        freeJigsawBlocks(true);
+        return readWholeFile(name);
+    }
+};
+
+#endif
