@@ -158,11 +158,16 @@ inline Bytes blockBytes(BlockHandle block)
 
 // A directory of its own below the current one, emptied and removed afterwards.
 struct DataFileTest : ::testing::Test {
-    std::string directory = "datafile_test_dir";
+    std::string directory;
     std::vector<std::string> made;
 
     void SetUp() override
     {
+        // One directory per test, so that tests may run side by side.
+        const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
+        directory = std::string("dft_") + test->test_suite_name() + "_" + test->name();
+        if (directory.size() > 60)
+            directory.resize(60);
 #ifdef _WIN32
         _mkdir(directory.c_str());
 #else
