@@ -1,0 +1,130 @@
+// scaling.cpp: the program's own picture scaler (box reduction, fixed-point bilinear enlargement) and fitted sizes
+#include "imaging/scaling.h"
+
+#include "imaging/picture.h"
+
+// Box boundaries are computed in 64 bits and the sums in 32 bits only where
+// the largest box cannot overflow them: a 30000-pixel side reduced to one
+// pixel would.
+template <typename Sum>
+static void reduceBoxes(const uint8_t *source, int W, int H, uint8_t *target, int w, int h)
+{
+    uint64_t sourceStride = pictureStride(W);
+    uint64_t targetStride = pictureStride(w);
+    for (int r = 0; r < h; r++) {
+        int y0 = (int)((int64_t)r * H / h);
+        int y1 = (int)((int64_t)(r + 1) * H / h);
+        const uint8_t *rows = source + y0 * sourceStride;
+        uint8_t *out = target + r * targetStride;
+        int x0 = 0;
+        for (int c = 0; c < w; c++, out += 3) {
+            int x1 = (int)((int64_t)(c + 1) * W / w);
+            Sum blue = 0, green = 0, red = 0;
+            const uint8_t *row = rows + 3 * x0;
+            for (int y = y0; y < y1; y++, row += sourceStride) {
+                const uint8_t *p = row;
+                const uint8_t *end = row + 3 * (x1 - x0);
+                for (; p < end; p += 3) {
+                    blue += p[0];
+                    green += p[1];
+                    red += p[2];
+                }
+            }
+            Sum count = (Sum)(x1 - x0) * (Sum)(y1 - y0);
+            out[0] = (uint8_t)(blue / count);
+            out[1] = (uint8_t)(green / count);
+            out[2] = (uint8_t)(red / count);
+            x0 = x1;
+        }
+    }
+}
+
+void reducePixels(const uint8_t *source, int W, int H, uint8_t *target, int w, int h)
+{
+    uint64_t largestBox = (uint64_t)(W / w + 1) * (uint64_t)(H / h + 1);
+    if (largestBox * 255 <= UINT32_MAX)
+        reduceBoxes<uint32_t>(source, W, H, target, w, h);
+    else
+        reduceBoxes<uint64_t>(source, W, H, target, w, h);
+}
+
+// Sample position in hundredths of a source pixel, kept one hundredth short
+// of the last pixel so that the next neighbour still lies inside.
+static int samplePosition(int64_t step, int side)
+{
+    int64_t limit = 100 * (int64_t)side - 100;
+    if (side == 1)
+        return 0;
+    return step >= limit ? (int)(limit - 1) : (int)step;
+}
+
+void enlargePixels(const uint8_t *source, int W, int H, uint8_t *target, int w, int h)
+{
+    uint64_t sourceStride = pictureStride(W);
+    uint64_t targetStride = pictureStride(w);
+    // c x 100 x W / w for c = 0, 1, ... by a quotient and a remainder, without a division per pixel.
+    int64_t stepWhole = 100 * (int64_t)W / w;
+    int64_t stepPart = 100 * (int64_t)W % w;
+    for (int r = 0; r < h; r++) {
+        int sy = samplePosition((int64_t)r * 100 * H / h, H);
+        int iy = sy / 100, fy = sy % 100;
+        const uint8_t *low = source + iy * sourceStride;
+        const uint8_t *high = iy + 1 < H ? low + sourceStride : low;
+        uint8_t *out = target + r * targetStride;
+        int64_t whole = 0, part = 0;
+        for (int c = 0; c < w; c++, out += 3) {
+            int sx = samplePosition(whole, W);
+            whole += stepWhole;
+            part += stepPart;
+            if (part >= w) {
+                whole++;
+                part -= w;
+            }
+            int ix = sx / 100, fx = sx % 100;
+            int next = ix + 1 < W ? 3 : 0;
+            int w00 = (100 - fx) * (100 - fy), w10 = fx * (100 - fy);
+            int w01 = (100 - fx) * fy, w11 = fx * fy;
+            const uint8_t *p00 = low + 3 * ix, *p01 = high + 3 * ix;
+            for (int k = 0; k < 3; k++)
+                out[k] = (uint8_t)((p00[k] * w00 + p00[k + next] * w10 + p01[k] * w01 + p01[k + next] * w11) / 10000);
+        }
+    }
+}
+
+void scalePixels(const uint8_t *source, int W, int H, uint8_t *target, int w, int h)
+{
+    if (w > W || h > H)
+        enlargePixels(source, W, H, target, w, h);
+    else
+        reducePixels(source, W, H, target, w, h);
+}
+
+FittedPicture fitPicture(int clientWidth, int clientHeight, int W, int H, bool enlarge)
+{
+    int64_t cw = clientWidth, ch = clientHeight, w = W, h = H;
+    FittedPicture fitted = {0, 0, 0, 0};
+    if (W <= 0 || H <= 0)
+        return fitted;
+    if (cw < w) {
+        h = cw * h / w;
+        w = cw;
+    }
+    if (ch < h) {
+        w = ch * w / h;
+        h = ch;
+    }
+    if (enlarge && w < cw && h < ch) {
+        if (ch * w < cw * h) {
+            w = ch * w / h;
+            h = ch;
+        } else {
+            h = cw * h / w;
+            w = cw;
+        }
+    }
+    fitted.width = (int)w;
+    fitted.height = (int)h;
+    fitted.x = (int)((cw - w) / 2);
+    fitted.y = (int)((ch - h) / 2);
+    return fitted;
+}
