@@ -1,0 +1,25 @@
+// app.h: the entry point, the main loop and the tray window's procedure
+#ifndef VEXTARI_APP_APP_H
+#define VEXTARI_APP_APP_H
+
+#include <windows.h>
+
+#define APP_TITLE "Vextari v1.01"
+#define START_TIMER 1
+
+// Everything the entry point does, from the single-instance mutex to the end
+// of the main loop; returns the program's exit code.
+int runVextari(HINSTANCE instance, const char *arguments);
+// Registers the four window classes, sharing one grey background brush.
+void registerWindowClasses(HINSTANCE instance);
+// Runs the main loop until the quit message; returns its code.
+int runMainLoop();
+
+LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK helpWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK pictureWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK fullWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// The deferred start, run on the first tick of START_TIMER.
+void startJigsaw();
+
+#endif

@@ -1,0 +1,47 @@
+// main_window.cpp: the tray window, the program's main window
+#include <windows.h>
+
+#include "app/app.h"
+#include "app/globals.h"
+#include "messages/feedback.h"
+
+static void onCreate(HWND window)
+{
+    centreWindow(window);
+    SetWindowTextA(window, APP_TITLE);
+    if (!displayOnly)
+        ShowWindow(window, SW_SHOWNORMAL);
+    UpdateWindow(window);
+    SetTimer(window, START_TIMER, 1, nullptr);
+}
+
+static void onDestroy()
+{
+    freeJigsawBlocks(true);
+    PostQuitMessage(0);
+}
+
+void startJigsaw()
+{
+    KillTimer(mainWindow, START_TIMER);
+    // Display-only mode shows the clipboard's picture full-screen; until there
+    // is a picture to show, the program ends silently.
+    if (displayOnly)
+        DestroyWindow(mainWindow);
+}
+
+LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE:
+        onCreate(window);
+        return 0;
+    case WM_DESTROY:
+        onDestroy();
+        return 0;
+    case WM_TIMER:
+        startJigsaw();
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}

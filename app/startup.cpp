@@ -1,0 +1,83 @@
+// startup.cpp: the entry point's work: one copy only, the window classes, the command line and the main loop
+#include <windows.h>
+
+#include "app/app.h"
+#include "app/globals.h"
+#include "board/board.h"
+#include "model/command_line.h"
+#include "trays/trays.h"
+
+HWND mainWindow;
+HWND pictureWindow;
+HWND helpWindow;
+HINSTANCE appInstance;
+HMENU fileMenu;
+HMENU trayMenu;
+HMENU modeMenu;
+HMENU helpMenu;
+
+static HBRUSH classBrush;
+
+void registerWindowClasses(HINSTANCE instance)
+{
+    if (!classBrush)
+        classBrush = CreateSolidBrush(RGB(204, 204, 204));
+    struct { const char *name; WNDPROC procedure; bool icon; } classes[] = {
+        {"zkvMain", mainWindowProc, true},
+        {"zkvHelp", helpWindowProc, true},
+        {"zkvPic", pictureWindowProc, false},
+        {"zkvFull", fullWindowProc, false},
+    };
+    for (auto &c : classes) {
+        WNDCLASSA windowClass = {};
+        windowClass.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
+        windowClass.lpfnWndProc = c.procedure;
+        windowClass.lpszClassName = c.name;
+        windowClass.hInstance = instance;
+        windowClass.hIcon = c.icon ? LoadIconA(instance, "ZKV_ICON") : nullptr;
+        windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+        windowClass.hbrBackground = classBrush;
+        RegisterClassA(&windowClass);
+    }
+}
+
+int runMainLoop()
+{
+    MSG message;
+    for (;;) {
+        if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message == WM_QUIT)
+                return (int)message.wParam;
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+            continue;
+        }
+        // Idle time goes to drawing marked items, one per pass; when neither
+        // had anything to draw, sleep until the next message arrives.
+        bool drew = redrawNextBoardCell();
+        drew = redrawNextTraySlot() || drew;
+        if (!drew)
+            WaitMessage();
+    }
+}
+
+int runVextari(HINSTANCE instance, const char *arguments)
+{
+    CreateMutexA(nullptr, TRUE, "ZKVAlreadyOpen");
+    if (GetLastError() == ERROR_ALREADY_EXISTS)
+        return 0;
+    appInstance = instance;
+    registerWindowClasses(instance);
+    if (!takeCommandLine(arguments)) {
+        MessageBeep(MB_ICONWARNING);
+        MessageBoxA(nullptr, "The file name given to Vextari is too long: a data file name has at most 259 characters.",
+                    "Error", MB_OK | MB_ICONWARNING);
+        return 1;
+    }
+    jigsawOpen = false;
+    mainWindow = CreateWindowA("zkvMain", "", WS_OVERLAPPEDWINDOW | WS_VSCROLL, 0, 0, 500, 300, nullptr, nullptr,
+                               instance, nullptr);
+    if (!mainWindow)
+        return 0;
+    return runMainLoop();
+}

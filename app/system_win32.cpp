@@ -1,0 +1,107 @@
+// system_win32.cpp: the core's seam on Windows: movable global memory, unshared files, the game's cursor and error boxes
+#include <windows.h>
+
+#include "app/globals.h"
+#include "messages/feedback.h"
+#include "model/system.h"
+
+BlockHandle allocBlock(uint32_t size, bool zeroFill)
+{
+    UINT flags = GMEM_MOVEABLE | (zeroFill ? GMEM_ZEROINIT : 0);
+    return (BlockHandle)GlobalAlloc(flags, size ? size : 1);
+}
+
+void freeBlock(BlockHandle block)
+{
+    if (block)
+        GlobalFree((HGLOBAL)block);
+}
+
+uint32_t blockSize(BlockHandle block)
+{
+    return block ? (uint32_t)GlobalSize((HGLOBAL)block) : 0;
+}
+
+void *lockBlock(BlockHandle block)
+{
+    return block ? GlobalLock((HGLOBAL)block) : nullptr;
+}
+
+void unlockBlock(BlockHandle block)
+{
+    if (block)
+        GlobalUnlock((HGLOBAL)block);
+}
+
+static FileHandle wrapFile(HANDLE file)
+{
+    return file == INVALID_HANDLE_VALUE ? nullptr : (FileHandle)file;
+}
+
+FileHandle openFileForReading(const char *name)
+{
+    return wrapFile(CreateFileA(name, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+FileHandle createFileForWriting(const char *name)
+{
+    return wrapFile(CreateFileA(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+bool readFile(FileHandle file, void *data, uint32_t size, uint32_t *done)
+{
+    DWORD moved = 0;
+    BOOL ok = ReadFile((HANDLE)file, data, size, &moved, nullptr);
+    *done = moved;
+    return ok != 0;
+}
+
+bool writeFile(FileHandle file, const void *data, uint32_t size)
+{
+    DWORD moved = 0;
+    return WriteFile((HANDLE)file, data, size, &moved, nullptr) && moved == size;
+}
+
+int64_t fileLength(FileHandle file)
+{
+    LARGE_INTEGER length;
+    if (!GetFileSizeEx((HANDLE)file, &length))
+        return -1;
+    return length.QuadPart;
+}
+
+bool flushFile(FileHandle file)
+{
+    return FlushFileBuffers((HANDLE)file) != 0;
+}
+
+bool closeFile(FileHandle file)
+{
+    return CloseHandle((HANDLE)file) != 0;
+}
+
+bool deleteFile(const char *name)
+{
+    return DeleteFileA(name) != 0;
+}
+
+bool renameFile(const char *from, const char *to)
+{
+    return MoveFileExA(from, to, MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+bool replaceFile(const char *from, const char *to)
+{
+    return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+bool fileExists(const char *name)
+{
+    DWORD attributes = GetFileAttributesA(name);
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+void systemInternalError(const char *text)
+{
+    reportInternalError(mainWindow, text);
+}

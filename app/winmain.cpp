@@ -1,0 +1,9 @@
+// winmain.cpp: the program's entry point
+#include <windows.h>
+
+#include "app/app.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR arguments, int)
+{
+    return runVextari(instance, arguments);
+}

@@ -1,0 +1,38 @@
+// command_line.cpp: the data file name or display-only mode, from the program's argument
+#include "model/command_line.h"
+
+#include <string.h>
+
+#include "model/status.h"
+
+bool takeCommandLine(const char *arguments)
+{
+    if (arguments && *arguments) {
+        // The name is measured before anything is copied, so that a name too
+        // long for the buffer is refused rather than cut into another one.
+        size_t length = 0;
+        for (const char *c = arguments; *c; c++)
+            if (*c != '"')
+                length++;
+        if (length >= PATH_LENGTH)
+            return false;
+        char *out = pathBuffer;
+        for (const char *c = arguments; *c; c++) {
+            if (*c == '"')
+                continue;
+            *out++ = *c >= 'a' && *c <= 'z' ? (char)(*c - 'a' + 'A') : *c;
+        }
+        *out = 0;
+        dataFileName = pathBuffer;
+    } else if (fileExists(DEFAULT_DATA_FILE)) {
+        strcpy(pathBuffer, DEFAULT_DATA_FILE);
+        dataFileName = pathBuffer;
+    } else {
+        pathBuffer[0] = 0;
+        dataFileName = nullptr;
+    }
+    displayOnly = pathBuffer[0] == '@';
+    if (displayOnly)
+        dataFileName = nullptr;
+    return true;
+}

@@ -1,0 +1,72 @@
+// command_line_test.cpp: the data file name and display-only mode from the argument
+#include <gtest/gtest.h>
+
+#include <stdio.h>
+#include <string.h>
+
+#include <string>
+
+#include "model/command_line.h"
+#include "model/status.h"
+
+namespace {
+
+struct CommandLine : ::testing::Test {
+    void SetUp() override
+    {
+        remove(DEFAULT_DATA_FILE);
+        memset(pathBuffer, 0, sizeof pathBuffer);
+        dataFileName = nullptr;
+        displayOnly = false;
+    }
+    void TearDown() override { remove(DEFAULT_DATA_FILE); }
+};
+
+TEST_F(CommandLine, NamesAreUnquotedAndUpperCased)
+{
+    struct { const char *argument; const char *name; bool displayOnly; } cases[] = {
+        {"\"my saved game.zkv\"", "MY SAVED GAME.ZKV", false},
+        {"c:\\Games\\x\"y\".zkv", "C:\\GAMES\\XY.ZKV", false},
+        {"\"\"", "", false},          // only quotes: an empty name, not the default
+        {"@", nullptr, true},
+        {"\"@anything at all\"", nullptr, true},
+        {"1234_\xe9z", "1234_\xe9Z", false}, // only a to z change
+    };
+    for (auto c : cases) {
+        ASSERT_TRUE(takeCommandLine(c.argument)) << c.argument;
+        EXPECT_EQ(displayOnly, c.displayOnly) << c.argument;
+        if (c.name) {
+            ASSERT_EQ(dataFileName, pathBuffer) << c.argument;
+            EXPECT_STREQ(dataFileName, c.name);
+        } else {
+            EXPECT_EQ(dataFileName, nullptr) << c.argument;
+        }
+    }
+}
+
+TEST_F(CommandLine, WithoutArgumentTheDefaultFileIsUsedOnlyWhenItExists)
+{
+    ASSERT_TRUE(takeCommandLine(""));
+    EXPECT_EQ(dataFileName, nullptr);
+    EXPECT_FALSE(displayOnly);
+
+    FILE *file = fopen(DEFAULT_DATA_FILE, "wb");
+    ASSERT_NE(file, nullptr);
+    fclose(file);
+    ASSERT_TRUE(takeCommandLine(""));
+    ASSERT_EQ(dataFileName, pathBuffer);
+    EXPECT_STREQ(dataFileName, "JIGSAW.ZKV");
+}
+
+TEST_F(CommandLine, ANameTooLongForTheBufferIsRefusedWhole)
+{
+    takeCommandLine("KEPT.ZKV");
+    std::string fits(259, 'a');
+    std::string tooLong = "\"" + std::string(260, 'b') + "\"";
+    EXPECT_FALSE(takeCommandLine(tooLong.c_str()));
+    EXPECT_STREQ(dataFileName, "KEPT.ZKV"); // nothing changed
+    EXPECT_TRUE(takeCommandLine(("\"" + fits + "\"").c_str()));
+    EXPECT_EQ(strlen(dataFileName), 259u);
+}
+
+} // namespace

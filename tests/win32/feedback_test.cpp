@@ -1,0 +1,194 @@
+// feedback_test.cpp: message boxes, internal errors, the squeak resource, the busy cursor and centring
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include "app/globals.h"
+#include "messages/feedback.h"
+#include "messages/format.h"
+#include "messages/squeak.h"
+#include "tests/win32/harness.h"
+
+namespace {
+
+struct Boxes : ::testing::Test {
+    void SetUp() override
+    {
+        fatalError = false;
+        clearBoxes();
+        makeTrayWindow();
+    }
+    void TearDown() override
+    {
+        fatalError = false;
+        clearBoxes();
+    }
+};
+
+TEST_F(Boxes, ErrorsShowTheirTextWithTheArgumentInPlace)
+{
+    struct { int number; const char *argument; const char *text; } cases[] = {
+        {MSG_IMAGE_TOO_SMALL, "50", "Image is too small (minimum side length is 50 pixels)"},
+        {MSG_IMAGE_TOO_LARGE, "3750", "Image is too large (maximum side length is 3750 pixels)"},
+        {MSG_NO_IMAGE, "", "No image found in clipboard"},
+        {MSG_TRAY_FULL, nullptr, "Insufficient space in tray[] for transferred piece(s)"},
+        {MSG_NOT_JIGSAW_FILE, "C:\\SAVED.ZKV", "File C:\\SAVED.ZKV is not a jigsaw data file, or is corrupt"},
+        {MSG_NO_MEMORY, nullptr, "Insufficient memory"},
+    };
+    for (auto c : cases) {
+        clearBoxes();
+        showError(mainWindow, c.number, c.argument);
+        ASSERT_EQ(seenBoxes().size(), 1u) << c.text;
+        const SeenBox &box = seenBoxes()[0];
+        EXPECT_EQ(box.text, c.text);
+        EXPECT_EQ(box.caption, "Error");
+        EXPECT_EQ(box.icon, ICON_WARNING);
+        EXPECT_TRUE(box.hasOk);
+        EXPECT_FALSE(box.hasCancel);
+        EXPECT_EQ(box.owner, mainWindow);
+    }
+    EXPECT_FALSE(trayWindowDestroyed());
+}
+
+TEST_F(Boxes, ALongMessageIsCutAt200Characters)
+{
+    std::string name(300, 'N');
+    showError(mainWindow, MSG_SAVE_FAILED, name.c_str());
+    ASSERT_EQ(seenBoxes().size(), 1u);
+    std::string expected = ("Unable to save current jigsaw status to " + name).substr(0, 200);
+    EXPECT_EQ(seenBoxes()[0].text, expected);
+}
+
+TEST_F(Boxes, AnInternalErrorIsFatalAndClosesTheTrayWindow)
+{
+    reportInternalError(mainWindow, "Attempt to rotate non-square piece");
+    ASSERT_EQ(seenBoxes().size(), 1u);
+    EXPECT_EQ(seenBoxes()[0].text, "Fatal internal error in <Attempt to rotate non-square piece>");
+    EXPECT_EQ(seenBoxes()[0].caption, "Fatal error");
+    EXPECT_EQ(seenBoxes()[0].icon, ICON_ERROR);
+    EXPECT_TRUE(trayWindowDestroyed());
+    EXPECT_TRUE(fatalError);
+
+    // From then on every error box is a fatal one and closes the tray window.
+    makeTrayWindow();
+    showError(mainWindow, MSG_COPY_FAILED, "");
+    ASSERT_EQ(seenBoxes().size(), 2u);
+    EXPECT_EQ(seenBoxes()[1].caption, "Fatal error");
+    EXPECT_EQ(seenBoxes()[1].text, "Unable to copy image to clipboard");
+    EXPECT_TRUE(trayWindowDestroyed());
+    makeTrayWindow();
+}
+
+TEST_F(Boxes, AFormatWithoutItsBufferReportsIoIo)
+{
+    formatText("%i", 5);
+    ASSERT_EQ(seenBoxes().size(), 1u);
+    EXPECT_EQ(seenBoxes()[0].text, "Fatal internal error in <io_io>");
+    EXPECT_TRUE(trayWindowDestroyed());
+    makeTrayWindow();
+}
+
+TEST_F(Boxes, QueriesAreTrueOnlyForOk)
+{
+    const char *question = "Are you sure you want to abandon your current jigsaw?";
+    struct { int how; bool okIsDefault; bool result; } cases[] = {
+        {IDOK, false, true}, {IDCANCEL, false, false}, {BOX_ESCAPE, false, false},
+        {BOX_CLOSE, false, false}, {IDOK, true, true},
+    };
+    for (auto c : cases) {
+        clearBoxes();
+        answerBoxes({c.how});
+        EXPECT_EQ(askQuery(mainWindow, question, c.okIsDefault), c.result) << c.how;
+        ASSERT_EQ(seenBoxes().size(), 1u);
+        const SeenBox &box = seenBoxes()[0];
+        EXPECT_EQ(box.caption, "Query");
+        EXPECT_EQ(box.text, question);
+        EXPECT_EQ(box.icon, ICON_QUESTION);
+        EXPECT_TRUE(box.hasOk && box.hasCancel);
+        EXPECT_EQ(box.defaultButton, c.okIsDefault ? IDOK : IDCANCEL);
+    }
+}
+
+TEST_F(Boxes, ConfirmationsHaveOneButton)
+{
+    showConfirm(mainWindow, "Current jigsaw status saved");
+    ASSERT_EQ(seenBoxes().size(), 1u);
+    const SeenBox &box = seenBoxes()[0];
+    EXPECT_EQ(box.caption, "Confirm");
+    EXPECT_EQ(box.text, "Current jigsaw status saved");
+    EXPECT_EQ(box.icon, ICON_INFORMATION);
+    EXPECT_TRUE(box.hasOk);
+    EXPECT_FALSE(box.hasCancel);
+}
+
+TEST(Squeak, TheResourceIsAShortUnsignedMonoWave)
+{
+    DWORD size = 0;
+    const uint8_t *wave = (const uint8_t *)findSqueak(GetModuleHandleA(nullptr), &size);
+    ASSERT_NE(wave, nullptr);
+    ASSERT_GE(size, 44u + 686u);
+    auto word = [&](DWORD at) { return (uint32_t)wave[at] | wave[at + 1] << 8 | wave[at + 2] << 16 | (uint32_t)wave[at + 3] << 24; };
+    auto half = [&](DWORD at) { return (uint16_t)(wave[at] | wave[at + 1] << 8); };
+    EXPECT_EQ(memcmp(wave, "RIFF", 4), 0);
+    EXPECT_EQ(word(4) + 8, size);
+    EXPECT_EQ(memcmp(wave + 8, "WAVEfmt ", 8), 0);
+    EXPECT_EQ(word(16), 16u);
+    EXPECT_EQ(half(20), 1);        // PCM
+    EXPECT_EQ(half(22), 1);        // one channel
+    EXPECT_EQ(word(24), 22050u);   // samples per second
+    EXPECT_EQ(word(28), 22050u);   // bytes per second
+    EXPECT_EQ(half(32), 1);        // block alignment
+    EXPECT_EQ(half(34), 8);        // bits per sample
+    EXPECT_EQ(memcmp(wave + 36, "data", 4), 0);
+    ASSERT_EQ(word(40), 685u);
+    uint8_t lowest = 255, highest = 0;
+    for (DWORD i = 0; i < 685; i++) {
+        lowest = std::min(lowest, wave[44 + i]);
+        highest = std::max(highest, wave[44 + i]);
+    }
+    EXPECT_GE(lowest, 98);
+    EXPECT_LE(highest, 169);
+    EXPECT_LT(lowest, 128); // a sound, not silence
+}
+
+TEST(Squeak, AModuleWithoutTheSoundHasNone)
+{
+    DWORD size;
+    EXPECT_EQ(findSqueak(GetModuleHandleA("kernel32.dll"), &size), nullptr);
+}
+
+TEST(Feedback, BusyCursorIsTheHourglass)
+{
+    setBusyCursor(true);
+    EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_WAIT));
+    setBusyCursor(false);
+    EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_ARROW));
+}
+
+TEST(Feedback, CentringTruncatesTowardZero)
+{
+    RECT desktop;
+    GetWindowRect(GetDesktopWindow(), &desktop);
+    int width = desktop.right - desktop.left;
+    int height = desktop.bottom - desktop.top;
+    HWND window = CreateWindowA("vextariTestTray", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, appInstance, nullptr);
+    ASSERT_NE(window, nullptr);
+    struct { int w, h, left, top; } cases[] = {
+        {width + 1, 100, 0, (height - 100) / 2},    // -1 / 2 truncates to 0
+        {width + 3, height + 3, -1, -1},
+        {501, 301, (width - 501) / 2, (height - 301) / 2},
+    };
+    for (auto c : cases) {
+        MoveWindow(window, 7, 9, c.w, c.h, FALSE);
+        centreWindow(window);
+        RECT placed;
+        GetWindowRect(window, &placed);
+        EXPECT_EQ(placed.left, c.left) << c.w;
+        EXPECT_EQ(placed.top, c.top) << c.h;
+        EXPECT_EQ(placed.right - placed.left, c.w);
+        EXPECT_EQ(placed.bottom - placed.top, c.h);
+    }
+    DestroyWindow(window);
+}
+
+} // namespace

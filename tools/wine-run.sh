@@ -1,0 +1,5 @@
+#!/bin/bash
+# wine-run.sh: runs a Windows test program under Wine (CTest's emulator for the Windows build)
+source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
+wine_prefix_ready
+exec wine "$@"
