@@ -21,13 +21,19 @@ static const int edgePlacesByShape[4] = {4, 12, 24, 32};
 
 BlockHandle readBlock(FileHandle file, uint32_t size, int *code)
 {
-    BlockHandle block = allocBlock(size, true);
+    BlockHandle block = allocBlock(size, false);
     if (!block) {
         *code = MSG_LOAD_NO_MEMORY;
         return nullptr;
     }
-    uint32_t done;
-    bool read = readFile(file, lockBlock(block), size, &done);
+    uint8_t *data = (uint8_t *)lockBlock(block);
+    uint32_t done = 0;
+    bool read = readFile(file, data, size, &done);
+    // The block ends as a zero-filled one would: what the file did not fill,
+    // and an allocator's rounding beyond size, are zero. Zeroing only those
+    // bytes spares a pass over the whole block.
+    if (done < blockSize(block))
+        memset(data + done, 0, blockSize(block) - done);
     unlockBlock(block);
     if (!read) {
         freeBlock(block);
