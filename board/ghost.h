@@ -1,0 +1,28 @@
+// ghost.h: the ghost of the selected piece that follows the mouse over the picture window
+//
+// The pixels under the ghost are saved before it is drawn and put back when it
+// is hidden. A painter about to draw into the picture window over the ghost's
+// square while it is shown hides it first and shows it again afterwards.
+#ifndef VEXTARI_BOARD_GHOST_H
+#define VEXTARI_BOARD_GHOST_H
+
+#include <windows.h>
+
+// The picture window's pixels under the ghost; cellSize square, null while no
+// jigsaw's windows are open.
+extern HBITMAP ghostBitmap;
+extern bool ghostShown;
+// In picture window client coordinates, right and bottom exclusive.
+extern RECT ghostSquare;
+extern int ghostPiece;
+
+// Creates the save bitmap compatible with the tray window.
+void createGhostBitmap();
+void releaseGhostBitmap();
+// Shows the ghost of piece with its square's top-left corner at (x, y) of the
+// picture window; piece -1 hides it. An earlier ghost is not hidden first.
+void paintGhost(int x, int y, int piece);
+// Hides the ghost, or shows the selected piece's ghost centred on (x, y).
+void trackGhost(int x, int y, bool show);
+
+#endif

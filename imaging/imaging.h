@@ -1,0 +1,57 @@
+// imaging.h: the clipboard, drawing scaled pictures, drawing pieces, the colour schemes' brushes and window backgrounds
+#ifndef VEXTARI_IMAGING_IMAGING_H
+#define VEXTARI_IMAGING_IMAGING_H
+
+#include <windows.h>
+
+#include "imaging/picture.h"
+#include "imaging/schemes.h"
+#include "model/outline.h"
+
+// Brushes of the scheme colour table, same index; null while no jigsaw is open.
+extern HBRUSH schemeBrushes[SCHEME_COLOURS];
+// The source and target blocks through which a cell is turned: cellSize
+// square picture blocks, there only while turned pieces can exist.
+extern BlockHandle rotationSource;
+extern BlockHandle rotationTarget;
+
+// Fills the PictureDib from the clipboard's bitmap and sets pictureWidth and
+// pictureHeight. Returns MSG_NONE, MSG_NO_IMAGE, MSG_IMAGE_TOO_SMALL,
+// MSG_IMAGE_TOO_LARGE or MSG_CANNOT_STORE_IMAGE.
+int capturePicture(int minSide, int maxSide);
+// Puts the picture on the clipboard as a bitmap; true when the clipboard took it.
+bool copyPictureToClipboard();
+
+// Draws the whole picture scaled to w x h at (x, y) with the program's scaler.
+void drawScaledPicture(HDC dc, int x, int y, int w, int h, BlockHandle picture);
+// The picture centred in the window's client area, reduced to fit (and in
+// display-only mode enlarged to fill it).
+void drawPictureFitted(HWND window);
+// The help picture window's paint: the picture scaled to the client area.
+void paintHelpPicture(HWND window);
+// The create dialog's sample piece, on white, in the pane's client area.
+void drawSamplePiece(HWND pane);
+
+// Draws a piece (or SAMPLE_PIECE) through its outline in a width x height
+// rectangle at (x, y) of target, turned by its orientation, over brush or,
+// without one, over what the target shows there. The target is written once.
+void drawPiece(int piece, HDC target, int x, int y, int width, int height, bool centred, HBRUSH brush);
+// The second lines of square pieces along the picture's border.
+void drawSquareBorderLines(HDC dc, int piece, const PieceOutline *outline);
+// Turns the n x n content of the bitmap selected in dc clockwise by
+// orientation quarter turns, through the rotation blocks.
+void rotateCell(HDC dc, HBITMAP bitmap, int n, int orientation);
+void createRotationBlocks();
+void releaseRotationBlocks();
+
+// The drawing objects that live as long as an open jigsaw: the scheme
+// brushes, the rotation blocks (with randomOrientation) and the ghost bitmap.
+void createSchemeObjects();
+// Safe to call when nothing exists.
+void destroySchemeObjects();
+// Begins and ends the paint of the tray window, the picture window (with its
+// frame, keeping the ghost intact) or the full-screen window, filling the
+// update rectangle, which it hands back, with the window's colour.
+void paintWindowBackground(HWND window, RECT *out);
+
+#endif

@@ -1,0 +1,174 @@
+// imaging_fixture.h: a jigsaw whose picture tells each pixel's place, memory canvases and windows to draw on, pixel readers
+#ifndef VEXTARI_TESTS_WIN32_IMAGING_FIXTURE_H
+#define VEXTARI_TESTS_WIN32_IMAGING_FIXTURE_H
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <vector>
+
+#include "app/globals.h"
+#include "imaging/imaging.h"
+#include "messages/feedback.h"
+#include "tests/shared/new_jigsaw_fixture.h"
+#include "tests/win32/harness.h"
+
+// Colours as 0x00RRGGBB, the way a 32-bit DIB holds them.
+inline uint32_t rgb(int r, int g, int b) { return (uint32_t)(r << 16 | g << 8 | b); }
+inline COLORREF colourRef(uint32_t c) { return RGB((c >> 16) & 255, (c >> 8) & 255, c & 255); }
+
+// Picture pixel (x, y) from the top: blue x, green y, red 0x80 and the high
+// bits of x and y, so that no pixel is black and each one tells its place.
+inline uint32_t picturePixel(int x, int y)
+{
+    return rgb(0x80 | (x >> 8) << 4 | (y >> 8), y & 255, x & 255);
+}
+
+// A bitmap compatible with the screen, selected in a memory device context.
+struct Canvas {
+    HDC dc = nullptr;
+    HBITMAP bitmap = nullptr;
+    HGDIOBJ old = nullptr;
+    int width = 0, height = 0;
+    Canvas(int w, int h) : width(w), height(h)
+    {
+        HDC screen = GetDC(nullptr);
+        dc = CreateCompatibleDC(screen);
+        bitmap = CreateCompatibleBitmap(screen, w, h);
+        ReleaseDC(nullptr, screen);
+        old = SelectObject(dc, bitmap);
+    }
+    ~Canvas()
+    {
+        SelectObject(dc, old);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+    }
+    Canvas(const Canvas &) = delete;
+    Canvas &operator=(const Canvas &) = delete;
+};
+
+// The w x h pixels at (x, y) of any device context, row by row from the top.
+inline std::vector<uint32_t> readPixels(HDC dc, int x, int y, int w, int h)
+{
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = -h;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void *bits = nullptr;
+    HBITMAP section = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC memory = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(memory, section);
+    BitBlt(memory, 0, 0, w, h, dc, x, y, SRCCOPY);
+    GdiFlush();
+    std::vector<uint32_t> pixels((const uint32_t *)bits, (const uint32_t *)bits + (size_t)w * h);
+    for (auto &p : pixels)
+        p &= 0xFFFFFF;
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    DeleteObject(section);
+    return pixels;
+}
+
+// Fills w x h pixels at (x, y) of dc with colour(x, y).
+template <typename Colour>
+void paintPixels(HDC dc, int x, int y, int w, int h, Colour colour)
+{
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = -h;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    std::vector<uint32_t> pixels((size_t)w * h);
+    for (int j = 0; j < h; j++)
+        for (int i = 0; i < w; i++)
+            pixels[(size_t)j * w + i] = colour(i, j);
+    SetDIBitsToDevice(dc, x, y, w, h, 0, 0, 0, h, pixels.data(), &info, DIB_RGB_COLORS);
+}
+
+// A visible window with nothing of its own to paint, for the board and the tray.
+inline HWND makePlainWindow(int x, int y, int w, int h)
+{
+    static bool registered;
+    if (!registered) {
+        WNDCLASSA plain = {};
+        plain.lpfnWndProc = DefWindowProcA;
+        plain.hInstance = GetModuleHandleA(nullptr);
+        plain.lpszClassName = "vextariTestPlain";
+        RegisterClassA(&plain);
+        registered = true;
+    }
+    RECT frame = {0, 0, w, h};
+    AdjustWindowRect(&frame, WS_POPUP, FALSE);
+    HWND window = CreateWindowA("vextariTestPlain", "", WS_POPUP | WS_VISIBLE, x, y, frame.right - frame.left,
+                                frame.bottom - frame.top, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    UpdateWindow(window);
+    return window;
+}
+
+// Runs the window messages waiting now, as the main loop would.
+inline void pumpMessages()
+{
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+struct ImagingTest : NewJigsawTest {
+    void SetUp() override
+    {
+        NewJigsawTest::SetUp();
+        fatalError = false;
+        clearBoxes();
+        makeTrayWindow();
+    }
+    void TearDown() override
+    {
+        destroySchemeObjects();
+        NewJigsawTest::TearDown();
+        fatalError = false;
+        clearBoxes();
+        makeTrayWindow();
+    }
+
+    // A new jigsaw cut from a W x H picture of picturePixel colours.
+    static void makeJigsaw(int W, int H, int pieceSize, int shape, bool randomOrientation = true)
+    {
+        generate(W, H, pieceSize, shape, randomOrientation);
+        makePicture(W, H);
+    }
+    static void makePicture(int W, int H)
+    {
+        jigsawStatus.pictureWidth = W;
+        jigsawStatus.pictureHeight = H;
+        if (pictureHandle)
+            freeBlock(pictureHandle);
+        pictureHandle = createPictureBlock(W, H);
+        ASSERT_NE(pictureHandle, nullptr);
+        void *block = lockBlock(pictureHandle);
+        for (int y = 0; y < H; y++) {
+            uint8_t *row = pictureRow(block, W, H, y);
+            for (int x = 0; x < W; x++) {
+                uint32_t c = picturePixel(x, y);
+                row[3 * x] = c & 255;
+                row[3 * x + 1] = (c >> 8) & 255;
+                row[3 * x + 2] = (c >> 16) & 255;
+            }
+        }
+        unlockBlock(pictureHandle);
+    }
+    static void setOrientation(int piece, int orientation)
+    {
+        lockPieceTable(true);
+        pieceRecord(piece)->orientation = (int8_t)orientation;
+        lockPieceTable(false);
+    }
+};
+
+#endif
