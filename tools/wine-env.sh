@@ -13,11 +13,13 @@ wine_prefix_ready() {
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
         mkdir -p "$WINEPREFIX"
         wineboot --init >/dev/null 2>&1
-        # No sound device: every beep would otherwise wait for one. Wine's own
-        # decorations make a window's X geometry its whole window rectangle.
-        wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /d '' /f >/dev/null 2>&1
-        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
+        if [ -n "${VEXTARI_TEST_PREFIX:-}" ]; then
+            # No sound device: every beep would otherwise wait for one. Wine's
+            # own decorations make a window's X geometry its whole rectangle.
+            wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /d '' /f >/dev/null 2>&1
+            wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+            wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
+        fi
         wineserver -w
     fi
 }

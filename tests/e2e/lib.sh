@@ -1,0 +1,113 @@
+# lib.sh: the end-to-end harness: the real vextari.exe under Wine, driven from outside (source it)
+#
+# Every wait has a time bound, and everything a test starts (the game, xclip)
+# is killed when the test ends, so that a modal box can never hang a run.
+# The test command provides DISPLAY (a virtual X display), WINEPREFIX and a
+# persistent wineserver; a test run by hand gets the same from tools/wine-env.sh.
+set -u
+E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+export VEXTARI_TEST_PREFIX=1
+source "$E2E_ROOT/tools/wine-env.sh"
+
+GAME=${1:?usage: test_script.sh path/to/vextari.exe}
+GAME=$(cd "$(dirname "$GAME")" && pwd)/$(basename "$GAME")
+E2E_PIDS=()
+E2E_FAILURES=0
+E2E_NAME=$(basename "$0" .sh)
+E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/vextari-$E2E_NAME.XXXXXX")
+
+e2e_cleanup() {
+    local pid
+    for pid in "${E2E_PIDS[@]}"; do
+        kill -9 "$pid" 2>/dev/null
+    done
+    wait 2>/dev/null
+    rm -rf "$E2E_DIR"
+}
+trap e2e_cleanup EXIT
+
+log() { echo "[$E2E_NAME] $*"; }
+fail() {
+    echo "[$E2E_NAME] FAIL: $*"
+    E2E_FAILURES=$((E2E_FAILURES + 1))
+}
+check() { # check "what" command...
+    local what=$1
+    shift
+    if "$@"; then log "ok: $what"; else fail "$what"; fi
+}
+finish() {
+    if [ "$E2E_FAILURES" -eq 0 ]; then
+        log "passed"
+        exit 0
+    fi
+    log "$E2E_FAILURES check(s) failed"
+    exit 1
+}
+
+# start_game [arguments...]: starts the game in the test's directory; sets GAME_PID.
+start_game() {
+    (cd "$E2E_DIR" && exec wine "$GAME" "$@") >"$E2E_DIR/.game-$$-${#E2E_PIDS[@]}.log" 2>&1 &
+    GAME_PID=$!
+    E2E_PIDS+=("$GAME_PID")
+}
+
+# wait_exit PID SECONDS: waits for the process to end; sets EXIT_CODE, or
+# returns 1 (and kills it) when it is still running after SECONDS.
+wait_exit() {
+    local pid=$1 limit=$2 waited=0
+    while kill -0 "$pid" 2>/dev/null; do
+        if [ "$waited" -ge $((limit * 10)) ]; then
+            kill -9 "$pid" 2>/dev/null
+            wait "$pid" 2>/dev/null
+            EXIT_CODE=timeout
+            return 1
+        fi
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    wait "$pid"
+    EXIT_CODE=$?
+    return 0
+}
+
+# wait_window TITLE SECONDS: waits for a visible window of exactly that title;
+# sets WINDOW to its id.
+wait_window() {
+    local title=$1 limit=$2 waited=0
+    WINDOW=
+    while [ "$waited" -lt $((limit * 10)) ]; do
+        WINDOW=$(xdotool search --onlyvisible --name "^$(printf '%s' "$title" | sed 's/[][\.*^$()+?{}|]/\\&/g')\$" 2>/dev/null | head -1)
+        [ -n "$WINDOW" ] && return 0
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    return 1
+}
+
+# visible_windows TITLE: how many visible windows have exactly that title.
+visible_windows() {
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l
+}
+
+# geometry WINDOW: sets X, Y, WIDTH, HEIGHT of the window on the screen.
+geometry() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+}
+
+# screen_size: sets SCREEN_WIDTH and SCREEN_HEIGHT of the display.
+screen_size() {
+    read -r SCREEN_WIDTH SCREEN_HEIGHT < <(xdotool getdisplaygeometry)
+}
+
+# press WINDOW KEYS...: gives the window the focus and types the keys.
+press() {
+    local window=$1
+    shift
+    # Keys go through XTEST to the focused window: Wine ignores sent events.
+    timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window" 2>/dev/null
+    sleep 0.2
+    xdotool key "$@"
+}
+
+wine_prefix_ready

@@ -1,0 +1,59 @@
+#!/bin/bash
+# setup.sh: installs what building, playing or testing needs on Debian 12 or Ubuntu
+#
+#   tools/setup.sh play   the cross compilers and Wine
+#   tools/setup.sh test   all of that, plus the native tool chain, GoogleTest,
+#                         Google Benchmark, clang for fuzzing, Xvfb, xdotool, xclip
+# Only missing packages are installed, with apt-get, as root or through sudo.
+set -eu
+PURPOSE=${1:-test}
+
+PLAY_PACKAGES="cmake ninja-build g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686
+    mingw-w64-i686-dev wine wine32:i386"
+TEST_PACKAGES="$PLAY_PACKAGES g++ libgtest-dev googletest libbenchmark-dev clang libclang-rt-dev
+    xvfb xdotool xclip x11-utils procps"
+case "$PURPOSE" in
+play) WANTED=$PLAY_PACKAGES ;;
+test) WANTED=$TEST_PACKAGES ;;
+*) echo "usage: $0 play|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for package in $WANTED; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$'; then
+        missing+=("$package")
+    fi
+done
+if [ ${#missing[@]} -eq 0 ]; then
+    echo "setup: every package needed is installed"
+    exit 0
+fi
+
+if [ "$(id -u)" -eq 0 ]; then
+    AS_ROOT=()
+elif command -v sudo >/dev/null; then
+    AS_ROOT=(sudo)
+else
+    echo "setup: these packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
+    exit 1
+fi
+
+echo "setup: installing ${missing[*]}"
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    echo "setup: adding the i386 architecture for Wine's 32-bit part"
+    "${AS_ROOT[@]}" dpkg --add-architecture i386
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${AS_ROOT[@]}" apt-get update -q
+# A package this release does not know is reported, not fatal: the step
+# that needs it fails later with its own message.
+known=()
+for package in "${missing[@]}"; do
+    if apt-cache show "$package" >/dev/null 2>&1; then
+        known+=("$package")
+    else
+        echo "setup: warning: no package $package in this release" >&2
+    fi
+done
+"${AS_ROOT[@]}" apt-get install -y -q --no-install-recommends "${known[@]}" </dev/null
+echo "setup: done"
