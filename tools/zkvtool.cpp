@@ -1,0 +1,372 @@
+// zkvtool.cpp: makes, describes and checks jigsaw data files from the command line
+//
+//   zkvtool new [options] PICTURE.BMP [DATAFILE]   cut a BMP into a new jigsaw
+//   zkvtool info DATAFILE                          load a data file and print its record
+//   zkvtool check DATAFILE                         load a data file as the game would
+//
+// `new` does what the two create dialogs do with the picture on the
+// clipboard and the settings chosen (Part 3.1), so its file is byte for byte
+// the one that the game writes for the same picture, settings and seed.
+// The same sources build on Linux and as zkvtool.exe for Windows.
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <time.h>
+
+#include <vector>
+
+#include "imaging/picture.h"
+#include "messages/message_table.h"
+#include "model/datafile.h"
+#include "model/grid.h"
+#include "model/random.h"
+#include "model/status.h"
+#include "tools/bmp_picture.h"
+
+// The side limits of the create dialog's capture.
+#define SIDE_MIN 50
+#define SIDE_MAX 3750
+
+static const char *const shapeNames[4] = {"square", "zigzag", "traditional1", "traditional2"};
+
+static void usage(FILE *out)
+{
+    fputs("usage: zkvtool new [options] PICTURE.BMP [DATAFILE]\n"
+          "       zkvtool info DATAFILE\n"
+          "       zkvtool check DATAFILE\n"
+          "\n"
+          "new cuts a BMP picture (sides 50 to 3750 pixels) into a jigsaw and writes it\n"
+          "to DATAFILE (default JIGSAW.ZKV), keeping an older file as DATAFILE.BAK.\n"
+          "Its options are the create dialog's, with the dialog's defaults:\n"
+          "  --size N          piece-size setting, clamped to 25..75 and to the picture (40)\n"
+          "  --shape SHAPE     square, zigzag, traditional1 or traditional2, or 0..3\n"
+          "                    (traditional2)\n"
+          "  --fixed           pieces start unturned and cannot be turned\n"
+          "  --no-help-picture the help picture may not be shown\n"
+          "  --no-reset        the jigsaw may not be reset\n"
+          "  --title TEXT      picture title, cut at 79 characters (empty)\n"
+          "  --seed N          seed of the generator, 0..4294967295 (the clock)\n"
+          "info prints every field of the record of a data file that loads.\n"
+          "check loads a data file with the game's checks; exit status 0 when it loads.\n",
+          out);
+}
+
+static void fail(const char *text)
+{
+    fprintf(stderr, "zkvtool: %s\n", text);
+}
+
+// A message of the message table with its argument, as the game shows it.
+static void failMessage(int number, const char *argument)
+{
+    char text[MESSAGE_CAPACITY + 1];
+    messageText(text, MESSAGE_CAPACITY, number, argument);
+    fail(text);
+}
+
+static bool parseNumber(const char *text, long long low, long long high, long long *value)
+{
+    if (!text || !*text)
+        return false;
+    char *end;
+    long long v = strtoll(text, &end, 10);
+    if (*end || v < low || v > high)
+        return false;
+    *value = v;
+    return true;
+}
+
+// The whole file through the core's file seam.
+static bool readWholeFile(const char *name, std::vector<uint8_t> *bytes)
+{
+    FileHandle file = openFileForReading(name);
+    if (!file)
+        return false;
+    int64_t length = fileLength(file);
+    bool read = length >= 0 && length < 0x7FFFFFFF;
+    if (read) {
+        bytes->resize((size_t)length);
+        uint32_t done = 0;
+        read = length == 0 || (readFile(file, bytes->data(), (uint32_t)length, &done) && done == (uint32_t)length);
+    }
+    closeFile(file);
+    return read;
+}
+
+struct NewOptions {
+    int size = -1;
+    int shape = -1;
+    bool fixed = false;
+    bool noHelpPicture = false;
+    bool noReset = false;
+    const char *title = nullptr;
+    bool seeded = false;
+    uint32_t seed = 0;
+    const char *picture = nullptr;
+    const char *dataFile = DEFAULT_DATA_FILE;
+};
+
+static bool parseShape(const char *text, int *shape)
+{
+    for (int s = 0; s < 4; s++)
+        if (text && (strcmp(text, shapeNames[s]) == 0 || (text[0] == '0' + s && !text[1]))) {
+            *shape = s;
+            return true;
+        }
+    return false;
+}
+
+static bool parseNewOptions(int argc, char **argv, NewOptions *o)
+{
+    int positional = 0;
+    for (int i = 2; i < argc; i++) {
+        const char *a = argv[i];
+        const char *next = i + 1 < argc ? argv[i + 1] : nullptr;
+        long long v;
+        if (strcmp(a, "--size") == 0) {
+            if (!parseNumber(next, 1, 1000, &v)) {
+                fail("--size needs a piece size in pixels");
+                return false;
+            }
+            o->size = (int)v;
+            i++;
+        } else if (strcmp(a, "--shape") == 0) {
+            if (!parseShape(next, &o->shape)) {
+                fail("--shape needs square, zigzag, traditional1, traditional2 or 0..3");
+                return false;
+            }
+            i++;
+        } else if (strcmp(a, "--seed") == 0) {
+            if (!parseNumber(next, 0, 0xFFFFFFFFll, &v)) {
+                fail("--seed needs a number from 0 to 4294967295");
+                return false;
+            }
+            o->seeded = true;
+            o->seed = (uint32_t)v;
+            i++;
+        } else if (strcmp(a, "--title") == 0) {
+            if (!next) {
+                fail("--title needs a text");
+                return false;
+            }
+            o->title = next;
+            i++;
+        } else if (strcmp(a, "--fixed") == 0) {
+            o->fixed = true;
+        } else if (strcmp(a, "--no-help-picture") == 0) {
+            o->noHelpPicture = true;
+        } else if (strcmp(a, "--no-reset") == 0) {
+            o->noReset = true;
+        } else if (a[0] == '-' && a[1]) {
+            fprintf(stderr, "zkvtool: unknown option %s\n", a);
+            return false;
+        } else if (positional == 0) {
+            o->picture = a;
+            positional++;
+        } else if (positional == 1) {
+            o->dataFile = a;
+            positional++;
+        } else {
+            fail("new takes a picture and at most one data file");
+            return false;
+        }
+    }
+    if (!o->picture) {
+        fail("new needs a BMP picture");
+        return false;
+    }
+    return true;
+}
+
+static int commandNew(int argc, char **argv)
+{
+    NewOptions o;
+    if (!parseNewOptions(argc, argv, &o)) {
+        usage(stderr);
+        return 2;
+    }
+    // The game seeds from the clock at its first draw; here the seed is
+    // chosen first, so that it can be told and used again.
+    if (!o.seeded)
+        o.seed = (uint32_t)time(nullptr);
+    seedRandom(o.seed);
+
+    // CREATE1: the picture, with the dialog's limits and messages.
+    std::vector<uint8_t> bytes;
+    if (!readWholeFile(o.picture, &bytes)) {
+        fprintf(stderr, "zkvtool: cannot read %s\n", o.picture);
+        return 1;
+    }
+    const char *reason = nullptr;
+    int captured = readBmpPicture(bytes.data(), bytes.size(), SIDE_MIN, SIDE_MAX, &reason);
+    std::vector<uint8_t>().swap(bytes);
+    if (captured == MSG_NO_IMAGE) {
+        fprintf(stderr, "zkvtool: %s: %s\n", o.picture, reason);
+        return 1;
+    }
+    if (captured != MSG_NONE) {
+        failMessage(captured, captured == MSG_IMAGE_TOO_SMALL ? "50" : captured == MSG_IMAGE_TOO_LARGE ? "3750" : "");
+        return 1;
+    }
+
+    // newJigsaw's defaults, before CREATE2 opens.
+    JigsawStatus &js = jigsawStatus;
+    js.magic = STATUS_MAGIC;
+    js.endMagic = STATUS_MAGIC;
+    js.version = STATUS_VERSION;
+    js.pieceSize = 40;
+    js.allowReset = 1;
+    js.allowHelpPicture = 1;
+    js.randomOrientation = 1;
+    js.pieceShape = SHAPE_TRADITIONAL2;
+    js.audioFeedback = 1;
+
+    // CREATE2: its opening, then the player's choices.
+    sizeGrid(-1);
+    if (o.size > 0)
+        sizeGrid(o.size);
+    if (o.shape >= 0)
+        js.pieceShape = o.shape;
+    if (o.fixed)
+        js.randomOrientation = 0;
+    if (o.noHelpPicture)
+        js.allowHelpPicture = 0;
+    if (o.noReset)
+        js.allowReset = 0;
+
+    // Create jigsaw: the title as the edit holds it, at most 79 characters.
+    memset(js.title, 0, sizeof js.title);
+    if (o.title)
+        strncpy(js.title, o.title, TITLE_LENGTH - 1);
+    if (!generateJigsaw()) {
+        failMessage(MSG_NO_MEMORY, nullptr);
+        freeJigsawBlocks(true);
+        return 1;
+    }
+    dataFileName = o.dataFile;
+    if (!saveJigsaw(dataFileName)) {
+        dataFileName = nullptr;
+        failMessage(MSG_NEW_SAVE_FAILED, o.dataFile);
+        freeJigsawBlocks(true);
+        return 1;
+    }
+    printf("%s: %d x %d picture, %d x %d = %d pieces of %d x %d (setting %d), %s, seed %lu\n", o.dataFile,
+           js.pictureWidth, js.pictureHeight, js.columns, js.rows, js.pieceCount, js.pieceWidth, js.pieceHeight,
+           js.pieceSize, shapeNames[js.pieceShape], (unsigned long)o.seed);
+    freeJigsawBlocks(true);
+    return 0;
+}
+
+// Loads as the game does; on failure says why with the game's message.
+static bool loadOrSay(const char *name)
+{
+    int code = loadJigsaw(name);
+    if (code == MSG_NONE)
+        return true;
+    failMessage(code, name);
+    return false;
+}
+
+static void printInts(const char *name, const int32_t *values, int count)
+{
+    printf("%-18s", name);
+    for (int i = 0; i < count; i++)
+        printf(" %ld", (long)values[i]);
+    printf("\n");
+}
+
+static int commandInfo(int argc, char **argv)
+{
+    if (argc != 3) {
+        usage(stderr);
+        return 2;
+    }
+    if (!loadOrSay(argv[2]))
+        return 1;
+    const JigsawStatus &js = jigsawStatus;
+    struct { const char *name; int32_t value; } fields[] = {
+        {"version", js.version},
+        {"pieceTableSize", (int32_t)js.pieceTableSize},
+        {"trayTableSize", (int32_t)js.trayTableSize},
+        {"pictureSize", (int32_t)js.pictureSize},
+        {"pictureWidth", js.pictureWidth},
+        {"pictureHeight", js.pictureHeight},
+        {"pieceWidth", js.pieceWidth},
+        {"pieceHeight", js.pieceHeight},
+        {"pieceSize", js.pieceSize},
+        {"pieceCount", js.pieceCount},
+        {"columns", js.columns},
+        {"rows", js.rows},
+        {"piecesPlaced", js.piecesPlaced},
+        {"pieceShape", js.pieceShape},
+        {"randomOrientation", js.randomOrientation},
+        {"allowHelpPicture", js.allowHelpPicture},
+        {"allowReset", js.allowReset},
+        {"cellSize", js.cellSize},
+        {"halfCell", js.halfCell},
+        {"pointsPerPiece", js.pointsPerPiece},
+    };
+    printf("%-18s %s\n", "file", argv[2]);
+    printf("%-18s 0x%08lX\n", "magic", (unsigned long)js.magic);
+    for (auto &f : fields)
+        printf("%-18s %ld\n", f.name, (long)f.value);
+    printf("%-18s \"%s\"\n", "title", js.title);
+    struct { const char *name; int32_t value; } more[] = {
+        {"colourScheme", js.colourScheme},
+        {"boardScrollX", js.boardScrollX},
+        {"boardScrollY", js.boardScrollY},
+        {"boardClientWidth", js.boardClientWidth},
+        {"boardClientHeight", js.boardClientHeight},
+        {"pictureMode", js.pictureMode},
+        {"firstTrayCapacity", js.firstTrayCapacity},
+        {"otherTrayCapacity", js.otherTrayCapacity},
+        {"trayColumns", js.trayColumns},
+        {"trayRowsUsed", js.trayRowsUsed},
+        {"trayMargin", js.trayMargin},
+        {"currentTray", js.currentTray},
+        {"spare", js.spare},
+    };
+    for (auto &f : more)
+        printf("%-18s %ld\n", f.name, (long)f.value);
+    printInts("slotsUsed", js.slotsUsed, TRAY_COUNT);
+    printInts("piecesInTray", js.piecesInTray, TRAY_COUNT);
+    printf("%-18s %ld\n", "transferTarget", (long)js.transferTarget);
+    printInts("topRow", js.topRow, TRAY_COUNT);
+    printf("%-18s %ld\n", "trayRowsVisible", (long)js.trayRowsVisible);
+    printf("%-18s %ld\n", "selectedSlot", (long)js.selectedSlot);
+    printf("%-18s %ld\n", "audioFeedback", (long)js.audioFeedback);
+    printf("%-18s 0x%08lX\n", "endMagic", (unsigned long)js.endMagic);
+    freeJigsawBlocks(true);
+    return 0;
+}
+
+static int commandCheck(int argc, char **argv)
+{
+    if (argc != 3) {
+        usage(stderr);
+        return 2;
+    }
+    if (!loadOrSay(argv[2]))
+        return 1;
+    const JigsawStatus &js = jigsawStatus;
+    printf("%s: ok, %d x %d picture, %d x %d = %d pieces, %s, %d placed\n", argv[2], js.pictureWidth,
+           js.pictureHeight, js.columns, js.rows, js.pieceCount, shapeNames[js.pieceShape], js.piecesPlaced);
+    freeJigsawBlocks(true);
+    return 0;
+}
+
+int main(int argc, char **argv)
+{
+    if (argc >= 2 && strcmp(argv[1], "new") == 0)
+        return commandNew(argc, argv);
+    if (argc >= 2 && strcmp(argv[1], "info") == 0)
+        return commandInfo(argc, argv);
+    if (argc >= 2 && strcmp(argv[1], "check") == 0)
+        return commandCheck(argc, argv);
+    if (argc == 2 && (strcmp(argv[1], "--help") == 0 || strcmp(argv[1], "-h") == 0)) {
+        usage(stdout);
+        return 0;
+    }
+    usage(stderr);
+    return 2;
+}
