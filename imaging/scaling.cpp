@@ -2,6 +2,7 @@
 #include "imaging/scaling.h"
 
 #include "imaging/picture.h"
+#include "model/system.h"
 
 // Box boundaries are computed in 64 bits and the sums in 32 bits only where
 // the largest box cannot overflow them: a 30000-pixel side reduced to one
@@ -39,13 +40,63 @@ static void reduceBoxes(const uint8_t *source, int W, int H, uint8_t *target, in
     }
 }
 
+// Faster way to the same sums: every source row of a box row is added into
+// one line of column sums (a straight pass that the compiler vectorises),
+// then each box adds up its columns of that line.
+template <typename Sum>
+static void reduceByColumnSums(const uint8_t *source, int W, int H, uint8_t *target, int w, int h, uint32_t *columns)
+{
+    uint64_t sourceStride = pictureStride(W);
+    uint64_t targetStride = pictureStride(w);
+    int bytes = 3 * W;
+    for (int r = 0; r < h; r++) {
+        int y0 = (int)((int64_t)r * H / h);
+        int y1 = (int)((int64_t)(r + 1) * H / h);
+        for (int i = 0; i < bytes; i++)
+            columns[i] = 0;
+        for (int y = y0; y < y1; y++) {
+            const uint8_t *row = source + y * sourceStride;
+            for (int i = 0; i < bytes; i++)
+                columns[i] += row[i];
+        }
+        uint8_t *out = target + r * targetStride;
+        int x0 = 0;
+        for (int c = 0; c < w; c++, out += 3) {
+            int x1 = (int)((int64_t)(c + 1) * W / w);
+            Sum blue = 0, green = 0, red = 0;
+            for (const uint32_t *p = columns + 3 * x0, *end = columns + 3 * x1; p < end; p += 3) {
+                blue += p[0];
+                green += p[1];
+                red += p[2];
+            }
+            Sum count = (Sum)(x1 - x0) * (Sum)(y1 - y0);
+            out[0] = (uint8_t)(blue / count);
+            out[1] = (uint8_t)(green / count);
+            out[2] = (uint8_t)(red / count);
+            x0 = x1;
+        }
+    }
+}
+
 void reducePixels(const uint8_t *source, int W, int H, uint8_t *target, int w, int h)
 {
     uint64_t largestBox = (uint64_t)(W / w + 1) * (uint64_t)(H / h + 1);
-    if (largestBox * 255 <= UINT32_MAX)
+    bool narrow = largestBox * 255 <= UINT32_MAX;
+    // A column sum holds at most H x 255, which 32 bits always can.
+    BlockHandle line = allocBlock((uint32_t)(3 * (uint64_t)W * sizeof(uint32_t)), false);
+    if (line) {
+        uint32_t *columns = (uint32_t *)lockBlock(line);
+        if (narrow)
+            reduceByColumnSums<uint32_t>(source, W, H, target, w, h, columns);
+        else
+            reduceByColumnSums<uint64_t>(source, W, H, target, w, h, columns);
+        unlockBlock(line);
+        freeBlock(line);
+    } else if (narrow) {
         reduceBoxes<uint32_t>(source, W, H, target, w, h);
-    else
+    } else {
         reduceBoxes<uint64_t>(source, W, H, target, w, h);
+    }
 }
 
 // Sample position in hundredths of a source pixel, kept one hundredth short

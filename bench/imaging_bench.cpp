@@ -1,0 +1,102 @@
+// imaging_bench.cpp: the picture scaler against the floor of the same work
+//
+// Reduction3750To1024x768 reduces a 3750 x 3750 picture to 1024 x 768 and,
+// in the same iteration, makes one pass that only reads and sums every source
+// byte; ratio is reduction time over that pass. Enlargement640x480To1920x1080
+// enlarges and, against it, copies the nearest source pixel into every target
+// pixel, the least that any enlargement must read and write.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <stdint.h>
+#include <vector>
+
+#include "imaging/picture.h"
+#include "imaging/scaling.h"
+
+namespace {
+
+typedef std::chrono::steady_clock Clock;
+
+std::vector<uint8_t> picture(int w, int h)
+{
+    std::vector<uint8_t> bytes((size_t)pictureStride(w) * h);
+    uint32_t seed = 12345;
+    for (auto &b : bytes) {
+        seed = seed * 1103515245u + 12345u;
+        b = (uint8_t)(seed >> 24);
+    }
+    return bytes;
+}
+
+double seconds(Clock::time_point from)
+{
+    return std::chrono::duration<double>(Clock::now() - from).count();
+}
+
+uint64_t readFloor(const std::vector<uint8_t> &bytes)
+{
+    uint64_t sum = 0;
+    for (uint8_t b : bytes)
+        sum += b;
+    return sum;
+}
+
+void nearestFloor(const uint8_t *source, int W, int H, uint8_t *target, int w, int h)
+{
+    uint64_t sourceStride = pictureStride(W), targetStride = pictureStride(w);
+    for (int r = 0; r < h; r++) {
+        const uint8_t *row = source + (uint64_t)r * H / h * sourceStride;
+        uint8_t *out = target + r * targetStride;
+        for (int c = 0; c < w; c++, out += 3) {
+            const uint8_t *p = row + 3 * ((uint64_t)c * W / w);
+            out[0] = p[0];
+            out[1] = p[1];
+            out[2] = p[2];
+        }
+    }
+}
+
+void Reduction3750To1024x768(benchmark::State &state)
+{
+    std::vector<uint8_t> source = picture(3750, 3750), target((size_t)pictureStride(1024) * 768);
+    double scale = 0, floor = 0;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        reducePixels(source.data(), 3750, 3750, target.data(), 1024, 768);
+        benchmark::DoNotOptimize(target.data());
+        scale += seconds(start);
+        start = Clock::now();
+        benchmark::DoNotOptimize(readFloor(source));
+        floor += seconds(start);
+    }
+    double n = (double)state.iterations();
+    state.counters["reduce_ms"] = 1000 * scale / n;
+    state.counters["read_floor_ms"] = 1000 * floor / n;
+    state.counters["ratio"] = scale / floor;
+}
+
+void Enlargement640x480To1920x1080(benchmark::State &state)
+{
+    std::vector<uint8_t> source = picture(640, 480), target((size_t)pictureStride(1920) * 1080);
+    double scale = 0, floor = 0;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        enlargePixels(source.data(), 640, 480, target.data(), 1920, 1080);
+        benchmark::DoNotOptimize(target.data());
+        scale += seconds(start);
+        start = Clock::now();
+        nearestFloor(source.data(), 640, 480, target.data(), 1920, 1080);
+        benchmark::DoNotOptimize(target.data());
+        floor += seconds(start);
+    }
+    double n = (double)state.iterations();
+    state.counters["enlarge_ms"] = 1000 * scale / n;
+    state.counters["nearest_floor_ms"] = 1000 * floor / n;
+    state.counters["ratio"] = scale / floor;
+}
+
+} // namespace
+
+BENCHMARK(Reduction3750To1024x768)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(Enlargement640x480To1920x1080)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -1,0 +1,31 @@
+// scaling_memory_test.cpp: the reduction gives the same pixels when its line of column sums cannot be had
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "imaging/picture.h"
+#include "imaging/scaling.h"
+#include "model/system_host.h"
+
+namespace {
+
+TEST(ReductionWithoutMemory, GivesTheSamePixelsBoxByBox)
+{
+    struct { int W, H, w, h; } cases[] = {{37, 23, 5, 4}, {100, 100, 33, 7}, {9, 9, 9, 9}, {640, 3, 1, 1}};
+    for (auto c : cases) {
+        std::vector<uint8_t> source((size_t)pictureStride(c.W) * c.H);
+        for (size_t i = 0; i < source.size(); i++)
+            source[i] = (uint8_t)(i * 131 + i / 7);
+        size_t length = (size_t)pictureStride(c.w) * c.h;
+        std::vector<uint8_t> fast(length, 0), slow(length, 0);
+        hostResetSystem();
+        reducePixels(source.data(), c.W, c.H, fast.data(), c.w, c.h);
+        hostSystem.failAllocationAt = hostSystem.allocations + 1;
+        reducePixels(source.data(), c.W, c.H, slow.data(), c.w, c.h);
+        EXPECT_EQ(hostSystem.openBlocks, 0);
+        hostResetSystem();
+        EXPECT_EQ(fast, slow) << c.W << "x" << c.H << " to " << c.w << "x" << c.h;
+    }
+}
+
+} // namespace
