@@ -76,7 +76,9 @@ if [ "$WINDOWS_BUILT" = 1 ]; then
     source tools/wine-env.sh
     echo "display $DISPLAY, Wine prefix $WINEPREFIX"
     wine_prefix_ready
-    wineserver -p
+    wineserver -p </dev/null >/dev/null 2>&1
+    # Wine's service processes start now, away from the test runner's pipes.
+    wineboot </dev/null >/dev/null 2>&1
     run_step "win32 tests" ctest --test-dir "$BUILD/win32" -L win32 --output-on-failure
     run_step "end-to-end tests" ctest --test-dir "$BUILD/win32" -L e2e --output-on-failure
 else

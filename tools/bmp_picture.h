@@ -1,6 +1,6 @@
 // bmp_picture.h: a BMP file's pixels copied into the jigsaw's picture block, as a capture would
 //
-// The tools' stand-in for capturePicture (Part 4.1): where the game takes a
+// The tools' stand-in for capturePicture: where the game takes a
 // bitmap from the clipboard and has GetDIBits convert it, the tools read a
 // BMP file and convert it here into the 24-bit bottom-up rows of a picture
 // block. Header-only, because every .cpp file of tools/ is a program.

@@ -1,12 +1,12 @@
 // zkvtool.cpp: makes, describes and checks jigsaw data files from the command line
 //
-//   zkvtool new [options] PICTURE.BMP [DATAFILE]   cut a BMP into a new jigsaw
-//   zkvtool info DATAFILE                          load a data file and print its record
-//   zkvtool check DATAFILE                         load a data file as the game would
+//   zkvtool new PICTURE.bmp OUT [options]   cut a BMP into a new jigsaw
+//   zkvtool info FILE                       load a data file and print its record
+//   zkvtool check FILE                      load a data file as the game would
 //
 // `new` does what the two create dialogs do with the picture on the
-// clipboard and the settings chosen (Part 3.1), so its file is byte for byte
-// the one that the game writes for the same picture, settings and seed.
+// clipboard and the settings chosen, so its file is byte for byte the one
+// that the game writes for the same picture, settings and seed.
 // The same sources build on Linux and as zkvtool.exe for Windows.
 #include <stdio.h>
 #include <stdlib.h>
@@ -31,23 +31,25 @@ static const char *const shapeNames[4] = {"square", "zigzag", "traditional1", "t
 
 static void usage(FILE *out)
 {
-    fputs("usage: zkvtool new [options] PICTURE.BMP [DATAFILE]\n"
-          "       zkvtool info DATAFILE\n"
-          "       zkvtool check DATAFILE\n"
+    fputs("usage: zkvtool new PICTURE.bmp OUT [options]\n"
+          "       zkvtool info FILE\n"
+          "       zkvtool check FILE\n"
           "\n"
           "new cuts a BMP picture (sides 50 to 3750 pixels) into a jigsaw and writes it\n"
-          "to DATAFILE (default JIGSAW.ZKV), keeping an older file as DATAFILE.BAK.\n"
+          "to OUT, keeping an older file of that name as OUT.BAK.\n"
           "Its options are the create dialog's, with the dialog's defaults:\n"
           "  --size N          piece-size setting, clamped to 25..75 and to the picture (40)\n"
           "  --shape SHAPE     square, zigzag, traditional1 or traditional2, or 0..3\n"
           "                    (traditional2)\n"
-          "  --fixed           pieces start unturned and cannot be turned\n"
+          "  --fixed-orientation  pieces start unturned and cannot be turned\n"
           "  --no-help-picture the help picture may not be shown\n"
           "  --no-reset        the jigsaw may not be reset\n"
           "  --title TEXT      picture title, cut at 79 characters (empty)\n"
           "  --seed N          seed of the generator, 0..4294967295 (the clock)\n"
-          "info prints every field of the record of a data file that loads.\n"
-          "check loads a data file with the game's checks; exit status 0 when it loads.\n",
+          "info prints every field of the record of a data file that loads, one per\n"
+          "line as name: value.\n"
+          "check loads a data file with the game's checks and prints ok (exit status 0),\n"
+          "or the game's message (exit status 1).\n",
           out);
 }
 
@@ -103,7 +105,7 @@ struct NewOptions {
     bool seeded = false;
     uint32_t seed = 0;
     const char *picture = nullptr;
-    const char *dataFile = DEFAULT_DATA_FILE;
+    const char *dataFile = nullptr;
 };
 
 static bool parseShape(const char *text, int *shape)
@@ -151,7 +153,7 @@ static bool parseNewOptions(int argc, char **argv, NewOptions *o)
             }
             o->title = next;
             i++;
-        } else if (strcmp(a, "--fixed") == 0) {
+        } else if (strcmp(a, "--fixed-orientation") == 0) {
             o->fixed = true;
         } else if (strcmp(a, "--no-help-picture") == 0) {
             o->noHelpPicture = true;
@@ -167,12 +169,12 @@ static bool parseNewOptions(int argc, char **argv, NewOptions *o)
             o->dataFile = a;
             positional++;
         } else {
-            fail("new takes a picture and at most one data file");
+            fail("new takes a picture and one data file");
             return false;
         }
     }
-    if (!o->picture) {
-        fail("new needs a BMP picture");
+    if (!o->picture || !o->dataFile) {
+        fail("new needs a BMP picture and the name of the data file to write");
         return false;
     }
     return true;
@@ -267,12 +269,15 @@ static bool loadOrSay(const char *name)
     return false;
 }
 
-static void printInts(const char *name, const int32_t *values, int count)
+static void printField(const char *name, long long value)
 {
-    printf("%-18s", name);
-    for (int i = 0; i < count; i++)
-        printf(" %ld", (long)values[i]);
-    printf("\n");
+    printf("%s: %lld\n", name, value);
+}
+
+static void printArray(const char *name, const int32_t *values)
+{
+    for (int i = 0; i < TRAY_COUNT; i++)
+        printf("%s[%d]: %ld\n", name, i, (long)values[i]);
 }
 
 static int commandInfo(int argc, char **argv)
@@ -284,11 +289,12 @@ static int commandInfo(int argc, char **argv)
     if (!loadOrSay(argv[2]))
         return 1;
     const JigsawStatus &js = jigsawStatus;
+    printField("magic", js.magic);
+    printField("version", js.version);
+    printField("pieceTableSize", js.pieceTableSize);
+    printField("trayTableSize", js.trayTableSize);
+    printField("pictureSize", js.pictureSize);
     struct { const char *name; int32_t value; } fields[] = {
-        {"version", js.version},
-        {"pieceTableSize", (int32_t)js.pieceTableSize},
-        {"trayTableSize", (int32_t)js.trayTableSize},
-        {"pictureSize", (int32_t)js.pictureSize},
         {"pictureWidth", js.pictureWidth},
         {"pictureHeight", js.pictureHeight},
         {"pieceWidth", js.pieceWidth},
@@ -306,11 +312,10 @@ static int commandInfo(int argc, char **argv)
         {"halfCell", js.halfCell},
         {"pointsPerPiece", js.pointsPerPiece},
     };
-    printf("%-18s %s\n", "file", argv[2]);
-    printf("%-18s 0x%08lX\n", "magic", (unsigned long)js.magic);
     for (auto &f : fields)
-        printf("%-18s %ld\n", f.name, (long)f.value);
-    printf("%-18s \"%s\"\n", "title", js.title);
+        printField(f.name, f.value);
+    // The title as text: the characters up to its NUL, at most 79 of them.
+    printf("title: %.*s\n", TITLE_LENGTH - 1, js.title);
     struct { const char *name; int32_t value; } more[] = {
         {"colourScheme", js.colourScheme},
         {"boardScrollX", js.boardScrollX},
@@ -327,15 +332,19 @@ static int commandInfo(int argc, char **argv)
         {"spare", js.spare},
     };
     for (auto &f : more)
-        printf("%-18s %ld\n", f.name, (long)f.value);
-    printInts("slotsUsed", js.slotsUsed, TRAY_COUNT);
-    printInts("piecesInTray", js.piecesInTray, TRAY_COUNT);
-    printf("%-18s %ld\n", "transferTarget", (long)js.transferTarget);
-    printInts("topRow", js.topRow, TRAY_COUNT);
-    printf("%-18s %ld\n", "trayRowsVisible", (long)js.trayRowsVisible);
-    printf("%-18s %ld\n", "selectedSlot", (long)js.selectedSlot);
-    printf("%-18s %ld\n", "audioFeedback", (long)js.audioFeedback);
-    printf("%-18s 0x%08lX\n", "endMagic", (unsigned long)js.endMagic);
+        printField(f.name, f.value);
+    printArray("slotsUsed", js.slotsUsed);
+    printArray("piecesInTray", js.piecesInTray);
+    printField("transferTarget", js.transferTarget);
+    printArray("topRow", js.topRow);
+    printField("trayRowsVisible", js.trayRowsVisible);
+    printField("selectedSlot", js.selectedSlot);
+    printField("audioFeedback", js.audioFeedback);
+    printf("reserved: ");
+    for (size_t i = 0; i < sizeof js.reserved; i++)
+        printf("%02x", js.reserved[i]);
+    printf("\n");
+    printField("endMagic", js.endMagic);
     freeJigsawBlocks(true);
     return 0;
 }
@@ -346,12 +355,15 @@ static int commandCheck(int argc, char **argv)
         usage(stderr);
         return 2;
     }
-    if (!loadOrSay(argv[2]))
-        return 1;
-    const JigsawStatus &js = jigsawStatus;
-    printf("%s: ok, %d x %d picture, %d x %d = %d pieces, %s, %d placed\n", argv[2], js.pictureWidth,
-           js.pictureHeight, js.columns, js.rows, js.pieceCount, shapeNames[js.pieceShape], js.piecesPlaced);
+    int code = loadJigsaw(argv[2]);
     freeJigsawBlocks(true);
+    if (code != MSG_NONE) {
+        char text[MESSAGE_CAPACITY + 1];
+        messageText(text, MESSAGE_CAPACITY, code, argv[2]);
+        printf("%s\n", text);
+        return 1;
+    }
+    printf("ok\n");
     return 0;
 }
 

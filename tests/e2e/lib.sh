@@ -47,7 +47,7 @@ finish() {
 
 # start_game [arguments...]: starts the game in the test's directory; sets GAME_PID.
 start_game() {
-    (cd "$E2E_DIR" && exec wine "$GAME" "$@") >"$E2E_DIR/.game-$$-${#E2E_PIDS[@]}.log" 2>&1 &
+    (cd "$E2E_DIR" && exec wine "$GAME" "$@") </dev/null >/dev/null 2>&1 &
     GAME_PID=$!
     E2E_PIDS+=("$GAME_PID")
 }

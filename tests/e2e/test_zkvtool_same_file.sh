@@ -61,7 +61,7 @@ same_file() {
 }
 
 same_file SQUARE.ZKV --seed 1 --shape square harbour.bmp
-same_file ZIGZAG.ZKV --seed 2 --shape zigzag --size 25 --fixed harbour.bmp
+same_file ZIGZAG.ZKV --seed 2 --shape zigzag --size 25 --fixed-orientation harbour.bmp
 same_file TRAD1.ZKV --seed 3 --shape traditional1 --size 31 --title "Gulls over the bay" gulls.bmp
 same_file TRAD2.ZKV --seed 4294967295 --no-help-picture --no-reset harbour.bmp
 same_file SMALLEST.ZKV --seed 5 --shape zigzag --size 75 smallest.bmp

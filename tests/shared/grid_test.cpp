@@ -12,7 +12,7 @@ struct GridCase {
 
 using GridSizing = NewJigsawTest;
 
-// The length asked for; an allocator may round a block up a little (Part 1.1).
+// The length asked for; an allocator may round a block up a little.
 void expectBlockLength(BlockHandle block, int length)
 {
     EXPECT_GE(blockSize(block), (uint32_t)length);
