@@ -1,0 +1,28 @@
+#!/bin/bash
+# run-fuzz.sh: builds the data-file fuzz target with clang and runs it for a bounded time
+#
+# Usage: tools/run-fuzz.sh [SECONDS]   (default: $VEXTARI_FUZZ_SECONDS, else 60)
+# Builds in build/fuzz, writes a fresh seed corpus of real data files with
+# make_fuzz_seeds, fuzzes from it, and exits non-zero on a build failure, a
+# crash, a leak or any sanitizer report (the input is kept in build/fuzz/artifacts).
+set -euo pipefail
+
+seconds=${1:-${VEXTARI_FUZZ_SECONDS:-60}}
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$root/build/fuzz
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+    -DVEXTARI_FUZZ=ON -DVEXTARI_SANITIZE=ON >/dev/null
+cmake --build "$build" --target load_fuzz make_fuzz_seeds
+
+seeds=$build/seeds
+corpus=$build/corpus
+rm -rf "$seeds" "$corpus" "$build/artifacts"
+mkdir -p "$seeds" "$corpus" "$build/artifacts"
+"$build/make_fuzz_seeds" "$seeds"
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+"$build/load_fuzz" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$build/artifacts/" "$corpus" "$seeds"
