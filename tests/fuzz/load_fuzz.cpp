@@ -2,9 +2,10 @@
 //
 // Each input is written to a file and loaded. A refused file must leave no
 // block behind; an accepted one is walked the way drawing and the tray rules
-// reach it (every edge point of every piece, every used slot and the piece
-// it names, every picture row), so that AddressSanitizer sees any value that
-// the checks let through and that later code would trust too far.
+// reach it (every edge point and outline of every piece, the picture under
+// its cell, a turn of a cell, every used slot and the piece it names, every
+// picture row), so that the sanitizers see any value that the checks let
+// through and that later code would trust too far.
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -14,6 +15,7 @@
 #include "imaging/picture.h"
 #include "imaging/piece_pixels.h"
 #include "model/datafile.h"
+#include "model/outline.h"
 #include "model/status.h"
 
 static char fileName[64];
@@ -77,6 +79,15 @@ static void walkJigsaw()
         const uint8_t *bits = pictureBits(picture);
         sink += bits[copy.sourceRow * stride + 3 * copy.sourceX];
         sink += bits[(copy.sourceRow + copy.height - 1) * stride + 3 * (copy.sourceX + copy.width) - 1];
+    }
+    // Every drawing of a piece prepares its outline first.
+    for (int k = 0; k < js.pieceCount; k++) {
+        PieceOutline *outline = preparePieceOutline(k, js.cellSize, js.cellSize, k % 2 == 0);
+        sink += outline->points[outline->pointCount - 1].x;
+        if (js.pieceShape == SHAPE_SQUARE) {
+            BorderLine lines[4];
+            sink += squareBorderLines(k, js.columns, js.rows, outline->points, lines);
+        }
     }
     // Turning a piece goes through two cell-sized picture blocks.
     static uint8_t source[1 << 17], target[1 << 17];
