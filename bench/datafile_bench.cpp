@@ -1,11 +1,11 @@
 // datafile_bench.cpp: saving and loading the largest jigsaw against copying a file of the same size
 //
 // The largest jigsaw: a 3750 x 3750 picture cut into 150 x 150 Traditional2
-// pieces, about 44 MB on disk. Its blocks are built directly, as generation
-// would leave them. Each iteration of DataFileAgainstCopy saves the jigsaw
-// (temporary file, flush, two renames), frees it and loads it back with all
-// its checks, then copies the data file to another file with a 1 MB buffer
-// and flushes the copy; the ratio counter is save+load time over copy time.
+// pieces by the game's own generation, 43.9 million bytes on disk. Each
+// iteration of DataFileAgainstCopy saves the jigsaw (temporary file, flush,
+// two renames), frees it and loads it back with all its checks, then copies
+// the data file to another file with a 1 MB buffer and flushes the copy; the
+// ratio counter is save and load time over copy time.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -19,6 +19,8 @@
 
 #include "imaging/picture.h"
 #include "model/datafile.h"
+#include "model/grid.h"
+#include "model/random.h"
 #include "model/status.h"
 
 namespace {
@@ -27,7 +29,7 @@ const char *const directory = "datafile_bench_dir";
 const char *const dataName = "datafile_bench_dir/LARGEST.ZKV";
 const char *const copyName = "datafile_bench_dir/COPY.ZKV";
 
-void buildLargestJigsaw()
+bool buildLargestJigsaw()
 {
     freeJigsawBlocks(true);
     memset(&jigsawStatus, 0, sizeof jigsawStatus);
@@ -36,42 +38,18 @@ void buildLargestJigsaw()
     js.version = STATUS_VERSION;
     js.pictureWidth = js.pictureHeight = 3750;
     js.pieceSize = 25;
-    js.columns = js.rows = 150;
-    js.pieceWidth = js.pieceHeight = 25;
-    js.pieceCount = 22500;
     js.pieceShape = SHAPE_TRADITIONAL2;
     js.randomOrientation = 1;
-    js.pointsPerPiece = 32;
-    js.cellSize = 25 + 2 * (25 / 6) + 3;
-    js.halfCell = js.cellSize / 2;
-    js.firstTrayCapacity = 22500 * 6 / 5 + 20;
-    js.otherTrayCapacity = 22500 / 2 + 20;
-    js.slotsUsed[0] = js.piecesInTray[0] = 22500;
-    js.transferTarget = -1;
-
-    pieceTableHandle = allocBlock((uint32_t)(22500 * pieceRecordLength()), true);
-    lockPieceTable(true);
-    for (int k = 0; k < 22500; k++) {
-        PieceRecord *piece = pieceRecord(k);
-        int c = k % 150, r = k / 150;
-        piece->centreX = (int16_t)(25 * c + 12);
-        piece->centreY = (int16_t)(25 * r + 12);
-        piece->orientation = (int8_t)(k % 4);
-        piece->boardRedraw = 1;
-        int d = 8;
-        piece->pointCount = (int8_t)((r == 0 ? 1 : d) + (c == 149 ? 1 : d) + (r == 149 ? 1 : d) + (c == 0 ? 1 : d));
-    }
-    lockPieceTable(false);
-    trayTableHandle = allocBlock((uint32_t)(2 * (js.firstTrayCapacity + 3 * js.otherTrayCapacity)), true);
-    TraySlot *slots = (TraySlot *)lockBlock(trayTableHandle);
-    for (int i = 0; i < 22500; i++)
-        slots[i] = (TraySlot)((i * 7919) % 22500 + 1);
-    unlockBlock(trayTableHandle);
     pictureHandle = createPictureBlock(3750, 3750);
+    if (!pictureHandle)
+        return false;
     uint8_t *picture = (uint8_t *)lockBlock(pictureHandle);
     for (uint64_t i = PICTURE_HEADER_SIZE; i < pictureBlockLength(3750, 3750); i++)
         picture[i] = (uint8_t)(i * 31 >> 3);
     unlockBlock(pictureHandle);
+    seedRandom(3750);
+    sizeGrid(-1);
+    return js.pieceCount == 22500 && generateJigsaw();
 }
 
 bool copyFile(const char *from, const char *to)
@@ -99,8 +77,7 @@ double secondsSince(std::chrono::steady_clock::time_point start)
 void DataFileAgainstCopy(benchmark::State &state)
 {
     mkdir(directory, 0755);
-    buildLargestJigsaw();
-    if (!saveJigsaw(dataName)) {
+    if (!buildLargestJigsaw() || !saveJigsaw(dataName)) {
         state.SkipWithError("cannot save the largest jigsaw");
         return;
     }
@@ -123,6 +100,7 @@ void DataFileAgainstCopy(benchmark::State &state)
     double n = (double)state.iterations();
     state.counters["save_load_ms"] = 1000 * saveLoad / n;
     state.counters["save_ms"] = 1000 * save / n;
+    state.counters["load_ms"] = 1000 * (saveLoad - save) / n;
     state.counters["copy_ms"] = 1000 * copy / n;
     state.counters["ratio"] = saveLoad / copy;
     state.SetBytesProcessed((int64_t)state.iterations() * 2 * (int64_t)(328 + jigsawStatus.pieceTableSize
