@@ -21,5 +21,10 @@ LRESULT CALLBACK pictureWindowProc(HWND window, UINT message, WPARAM wParam, LPA
 LRESULT CALLBACK fullWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // The deferred start, run on the first tick of START_TIMER.
 void startJigsaw();
+// A new full-screen picture window, hidden, owned by the tray window.
+HWND createFullScreenWindow();
+// Display-only mode's start: the clipboard's picture full-screen; false when
+// there is no picture that can be shown.
+bool showClipboardPicture();
 
 #endif

@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "app/globals.h"
+#include "imaging/imaging.h"
 #include "messages/feedback.h"
 
 static void onCreate(HWND window)
@@ -17,6 +18,7 @@ static void onCreate(HWND window)
 
 static void onDestroy()
 {
+    destroySchemeObjects();
     freeJigsawBlocks(true);
     PostQuitMessage(0);
 }
@@ -24,10 +26,13 @@ static void onDestroy()
 void startJigsaw()
 {
     KillTimer(mainWindow, START_TIMER);
-    // Display-only mode shows the clipboard's picture full-screen; until there
-    // is a picture to show, the program ends silently.
-    if (displayOnly)
-        DestroyWindow(mainWindow);
+    // Display-only mode shows the clipboard's picture full-screen, or ends
+    // silently when there is none.
+    if (displayOnly) {
+        if (!showClipboardPicture())
+            DestroyWindow(mainWindow);
+        return;
+    }
 }
 
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

@@ -11,7 +11,7 @@ PURPOSE=${1:-test}
 PLAY_PACKAGES="cmake ninja-build g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686
     mingw-w64-i686-dev wine wine32:i386"
 TEST_PACKAGES="$PLAY_PACKAGES g++ libgtest-dev googletest libbenchmark-dev clang libclang-rt-dev
-    xvfb xdotool xclip x11-utils procps python3"
+    xvfb xdotool xclip x11-utils x11-apps procps python3"
 case "$PURPOSE" in
 play) WANTED=$PLAY_PACKAGES ;;
 test) WANTED=$TEST_PACKAGES ;;

@@ -111,3 +111,50 @@ press() {
 }
 
 wine_prefix_ready
+
+# make_bmp WIDTH HEIGHT NAME LEFT_RGB RIGHT_RGB: a 24-bit BMP whose left half
+# has one colour and right half another, colours as "r,g,b".
+make_bmp() {
+    python3 - "$@" <<'PY'
+import struct, sys
+w, h, name = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
+left = [int(v) for v in sys.argv[4].split(',')]
+right = [int(v) for v in sys.argv[5].split(',')]
+stride = (3 * w + 3) // 4 * 4
+row = bytearray()
+for x in range(w):
+    r, g, b = left if x < w // 2 else right
+    row += bytes((b, g, r))
+row += b'\0' * (stride - len(row))
+pixels = bytes(row) * h
+header = struct.pack('<IiiHHIIiiII', 40, w, h, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
+with open(name, 'wb') as f:
+    f.write(b'BM' + struct.pack('<IHHI', 54 + len(pixels), 0, 0, 54) + header + pixels)
+PY
+}
+
+# screen_pixel X Y: prints "r,g,b" of a pixel of the screen, read with xwd.
+screen_pixel() {
+    xwd -root -silent | python3 -c '
+import struct, sys
+x, y = int(sys.argv[1]), int(sys.argv[2])
+data = sys.stdin.buffer.read()
+f = struct.unpack(">25I", data[:100])
+header_size, byte_order, bpp, line, ncolors = f[0], f[7], f[11], f[12], f[19]
+at = header_size + 12 * ncolors + y * line + x * bpp // 8
+p = data[at:at + bpp // 8]
+if byte_order == 0:
+    b, g, r = p[0], p[1], p[2]
+else:
+    r, g, b = p[-3], p[-2], p[-1]
+print("%d,%d,%d" % (r, g, b))
+' "$1" "$2"
+}
+
+# clip_bmp FILE: offers the BMP on the X clipboard as image/bmp, as a player
+# would with xclip; the xclip process is ended with the test.
+clip_bmp() {
+    xclip -selection clipboard -t image/bmp -i "$1" </dev/null >/dev/null 2>&1 &
+    E2E_PIDS+=("$!")
+    sleep 0.5
+}

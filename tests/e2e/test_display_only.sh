@@ -1,0 +1,41 @@
+#!/bin/bash
+# test_display_only.sh: a picture put on the X clipboard with xclip is shown full-screen until a key is pressed
+source "$(dirname "$0")/lib.sh" "$@"
+
+cd "$E2E_DIR" || exit 1
+make_bmp 200 100 "$E2E_DIR/../vextari-$E2E_NAME-halves.bmp" 255,0,0 0,0,255
+PICTURE=$E2E_DIR/../vextari-$E2E_NAME-halves.bmp
+clip_bmp "$PICTURE"
+screen_size
+
+start_game @
+sleep 1
+# The picture is enlarged to fill the screen, its proportions kept: 2 : 1.
+shown=0
+for _ in $(seq 1 300); do
+    if [ "$(screen_pixel $((SCREEN_WIDTH / 4)) $((SCREEN_HEIGHT / 2)))" = "255,0,0" ]; then
+        shown=1
+        break
+    fi
+    kill -0 "$GAME_PID" 2>/dev/null || break
+    sleep 0.1
+done
+if [ "$shown" = 1 ]; then
+    log "ok: the clipboard's picture is shown"
+    check "its right half is blue" test "$(screen_pixel $((SCREEN_WIDTH * 3 / 4)) $((SCREEN_HEIGHT / 2)))" = "0,0,255"
+    band=$(((SCREEN_HEIGHT - SCREEN_WIDTH / 2) / 2))
+    if [ "$band" -gt 2 ]; then
+        check "the screen above the picture is black" test "$(screen_pixel $((SCREEN_WIDTH / 2)) $((band / 2)))" = "0,0,0"
+    fi
+    xdotool key space
+    if wait_exit "$GAME_PID" 30; then
+        check "a key press ends the program with code 0 (got $EXIT_CODE)" test "$EXIT_CODE" -eq 0
+    else
+        fail "the program still runs 30 s after a key press"
+    fi
+else
+    fail "the clipboard's picture was not shown within 30 s"
+fi
+rm -f "$PICTURE"
+check "display-only mode writes nothing" test -z "$(ls "$E2E_DIR")"
+finish
