@@ -109,28 +109,41 @@ static int samplePosition(int64_t step, int side)
     return step >= limit ? (int)(limit - 1) : (int)step;
 }
 
-void enlargePixels(const uint8_t *source, int W, int H, uint8_t *target, int w, int h)
+// c x 100 x W / w for c = 0, 1, ... by a quotient and a remainder, without a division per pixel.
+struct SampleSteps {
+    int64_t whole, part, stepWhole, stepPart, w;
+};
+
+static SampleSteps sampleSteps(int W, int w)
+{
+    return {0, 0, 100 * (int64_t)W / w, 100 * (int64_t)W % w, w};
+}
+
+static int nextSample(SampleSteps *s, int W)
+{
+    int sx = samplePosition(s->whole, W);
+    s->whole += s->stepWhole;
+    s->part += s->stepPart;
+    if (s->part >= s->w) {
+        s->whole++;
+        s->part -= s->w;
+    }
+    return sx;
+}
+
+static void enlargeDirectly(const uint8_t *source, int W, int H, uint8_t *target, int w, int h)
 {
     uint64_t sourceStride = pictureStride(W);
     uint64_t targetStride = pictureStride(w);
-    // c x 100 x W / w for c = 0, 1, ... by a quotient and a remainder, without a division per pixel.
-    int64_t stepWhole = 100 * (int64_t)W / w;
-    int64_t stepPart = 100 * (int64_t)W % w;
     for (int r = 0; r < h; r++) {
         int sy = samplePosition((int64_t)r * 100 * H / h, H);
         int iy = sy / 100, fy = sy % 100;
         const uint8_t *low = source + iy * sourceStride;
         const uint8_t *high = iy + 1 < H ? low + sourceStride : low;
         uint8_t *out = target + r * targetStride;
-        int64_t whole = 0, part = 0;
+        SampleSteps steps = sampleSteps(W, w);
         for (int c = 0; c < w; c++, out += 3) {
-            int sx = samplePosition(whole, W);
-            whole += stepWhole;
-            part += stepPart;
-            if (part >= w) {
-                whole++;
-                part -= w;
-            }
+            int sx = nextSample(&steps, W);
             int ix = sx / 100, fx = sx % 100;
             int next = ix + 1 < W ? 3 : 0;
             int w00 = (100 - fx) * (100 - fy), w10 = fx * (100 - fy);
@@ -140,6 +153,69 @@ void enlargePixels(const uint8_t *source, int W, int H, uint8_t *target, int w, 
                 out[k] = (uint8_t)((p00[k] * w00 + p00[k + next] * w10 + p01[k] * w01 + p01[k + next] * w11) / 10000);
         }
     }
+}
+
+// One source row interpolated along the target's columns, in hundredths.
+static void interpolateRow(const uint8_t *row, const int32_t *offset, const int32_t *fraction, const int32_t *next,
+                           int w, int32_t *line)
+{
+    for (int c = 0; c < w; c++, line += 3) {
+        const uint8_t *p = row + offset[c];
+        int fx = fraction[c], n = next[c];
+        for (int k = 0; k < 3; k++)
+            line[k] = p[k] * (100 - fx) + p[k + n] * fx;
+    }
+}
+
+// The same sums factored: p00 (100 - fx)(100 - fy) + p10 fx (100 - fy) + ...
+// is (p00 (100 - fx) + p10 fx)(100 - fy) + (p01 (100 - fx) + p11 fx) fy, so
+// each source row is interpolated along the columns once and every target row
+// that samples it only blends two such lines.
+static void enlargeByLines(const uint8_t *source, int W, int H, uint8_t *target, int w, int h, int32_t *work)
+{
+    uint64_t sourceStride = pictureStride(W);
+    uint64_t targetStride = pictureStride(w);
+    int32_t *offset = work, *fraction = work + w, *next = work + 2 * w;
+    int32_t *lowLine = work + 3 * w, *highLine = work + 6 * w;
+    SampleSteps steps = sampleSteps(W, w);
+    for (int c = 0; c < w; c++) {
+        int sx = nextSample(&steps, W);
+        offset[c] = 3 * (sx / 100);
+        fraction[c] = sx % 100;
+        next[c] = sx / 100 + 1 < W ? 3 : 0;
+    }
+    int lineRow = -1;
+    for (int r = 0; r < h; r++) {
+        int sy = samplePosition((int64_t)r * 100 * H / h, H);
+        int iy = sy / 100, fy = sy % 100;
+        if (iy != lineRow) {
+            const uint8_t *low = source + iy * sourceStride;
+            if (iy == lineRow + 1 && lineRow >= 0) {
+                int32_t *swap = lowLine;
+                lowLine = highLine;
+                highLine = swap;
+            } else {
+                interpolateRow(low, offset, fraction, next, w, lowLine);
+            }
+            interpolateRow(iy + 1 < H ? low + sourceStride : low, offset, fraction, next, w, highLine);
+            lineRow = iy;
+        }
+        uint8_t *out = target + r * targetStride;
+        for (int i = 0; i < 3 * w; i++)
+            out[i] = (uint8_t)((lowLine[i] * (100 - fy) + highLine[i] * fy) / 10000);
+    }
+}
+
+void enlargePixels(const uint8_t *source, int W, int H, uint8_t *target, int w, int h)
+{
+    BlockHandle work = allocBlock((uint32_t)(9 * (uint64_t)w * sizeof(int32_t)), false);
+    if (!work) {
+        enlargeDirectly(source, W, H, target, w, h);
+        return;
+    }
+    enlargeByLines(source, W, H, target, w, h, (int32_t *)lockBlock(work));
+    unlockBlock(work);
+    freeBlock(work);
 }
 
 void scalePixels(const uint8_t *source, int W, int H, uint8_t *target, int w, int h)
