@@ -11,6 +11,7 @@ BlockHandle rotationTarget;
 
 void createRotationBlocks()
 {
+    releaseRotationBlocks();
     rotationSource = createPictureBlock(jigsawStatus.cellSize, jigsawStatus.cellSize);
     rotationTarget = createPictureBlock(jigsawStatus.cellSize, jigsawStatus.cellSize);
 }

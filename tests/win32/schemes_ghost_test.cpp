@@ -328,8 +328,9 @@ TEST_F(Windows, RepeatedOpeningAndClosingLeavesNoDrawingObjectBehind)
         destroySchemeObjects();
     }));
     // Drawing pieces, ghosts, backgrounds and pictures makes objects only for the length of a call.
+    jigsawStatus.randomOrientation = 1;
     createSchemeObjects();
-    createRotationBlocks();
+    ASSERT_NE(rotationSource, nullptr);
     selectSlot(0);
     int piece = selectedPiece();
     HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));
