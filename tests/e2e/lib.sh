@@ -152,9 +152,19 @@ print("%d,%d,%d" % (r, g, b))
 }
 
 # clip_bmp FILE: offers the BMP on the X clipboard as image/bmp, as a player
-# would with xclip; the xclip process is ended with the test.
+# would with xclip (kept in the foreground, so that it ends with the test).
 clip_bmp() {
-    xclip -selection clipboard -t image/bmp -i "$1" </dev/null >/dev/null 2>&1 &
+    xclip -quiet -selection clipboard -t image/bmp -i "$1" </dev/null >/dev/null 2>&1 &
     E2E_PIDS+=("$!")
     sleep 0.5
+}
+
+# clip_text TEXT: offers a text on the X clipboard for a moment, which also
+# replaces whatever picture Wine has taken from it before.
+clip_text() {
+    printf '%s' "$1" | xclip -quiet -selection clipboard >/dev/null 2>&1 &
+    local pid=$!
+    sleep 1
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
 }

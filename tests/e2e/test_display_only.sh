@@ -37,5 +37,8 @@ else
     fail "the clipboard's picture was not shown within 30 s"
 fi
 rm -f "$PICTURE"
+# Later tests start with no picture on the clipboard.
+kill "${E2E_PIDS[@]}" 2>/dev/null
+clip_text "no picture"
 check "display-only mode writes nothing" test -z "$(ls "$E2E_DIR")"
 finish
