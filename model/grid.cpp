@@ -7,6 +7,20 @@
 
 const int pointsByShape[4] = {4, 12, 24, 32};
 
+void setNewJigsawDefaults()
+{
+    JigsawStatus &js = jigsawStatus;
+    js.magic = STATUS_MAGIC;
+    js.endMagic = STATUS_MAGIC;
+    js.version = STATUS_VERSION;
+    js.pieceSize = 40;
+    js.allowReset = 1;
+    js.allowHelpPicture = 1;
+    js.randomOrientation = 1;
+    js.pieceShape = SHAPE_TRADITIONAL2;
+    js.audioFeedback = 1;
+}
+
 int sizeGrid(int requested)
 {
     JigsawStatus &js = jigsawStatus;

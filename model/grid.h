@@ -15,6 +15,10 @@ enum GridChange {
 // Edge-point places of every PieceRecord, by pieceShape.
 extern const int pointsByShape[4];
 
+// The settings a new jigsaw starts from before the player chooses: the magics
+// and version, piece size 40, Traditional2, random orientation, help picture
+// and reset allowed, audio feedback on.
+void setNewJigsawDefaults();
 // Sets pieceSize from a requested setting (clamped to 25..75, then halved to
 // fit the picture) and with it columns, rows, pieceWidth, pieceHeight and
 // pieceCount. A negative request recomputes from the stored pieceSize and

@@ -213,15 +213,7 @@ static int commandNew(int argc, char **argv)
 
     // newJigsaw's defaults, before CREATE2 opens.
     JigsawStatus &js = jigsawStatus;
-    js.magic = STATUS_MAGIC;
-    js.endMagic = STATUS_MAGIC;
-    js.version = STATUS_VERSION;
-    js.pieceSize = 40;
-    js.allowReset = 1;
-    js.allowHelpPicture = 1;
-    js.randomOrientation = 1;
-    js.pieceShape = SHAPE_TRADITIONAL2;
-    js.audioFeedback = 1;
+    setNewJigsawDefaults();
 
     // CREATE2: its opening, then the player's choices.
     sizeGrid(-1);

@@ -156,7 +156,7 @@ print("%d,%d,%d" % (r, g, b))
 clip_bmp() {
     xclip -quiet -selection clipboard -t image/bmp -i "$1" </dev/null >/dev/null 2>&1 &
     E2E_PIDS+=("$!")
-    sleep 0.5
+    sleep 2
 }
 
 # clip_text TEXT: offers a text on the X clipboard for a moment, which also

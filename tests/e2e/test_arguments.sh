@@ -2,7 +2,9 @@
 # test_arguments.sh: display-only mode with an empty clipboard, and a name too long for the program
 source "$(dirname "$0")/lib.sh" "$@"
 
-# Nothing on the clipboard: display-only mode has nothing to show and ends silently.
+# No picture on the clipboard (only a text): display-only mode has nothing to
+# show and ends silently.
+clip_text "no picture"
 start_game @
 if wait_exit "$GAME_PID" 60; then
     check "display-only mode with an empty clipboard ends with code 0 (got $EXIT_CODE)" test "$EXIT_CODE" -eq 0

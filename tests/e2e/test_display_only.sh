@@ -8,17 +8,24 @@ PICTURE=$E2E_DIR/../vextari-$E2E_NAME-halves.bmp
 clip_bmp "$PICTURE"
 screen_size
 
-start_game @
-sleep 1
-# The picture is enlarged to fill the screen, its proportions kept: 2 : 1.
+# Wine takes the new X selection over a moment after xclip offers it: a copy
+# started before that sees no picture and ends at once, so start again then.
 shown=0
-for _ in $(seq 1 300); do
-    if [ "$(screen_pixel $((SCREEN_WIDTH / 4)) $((SCREEN_HEIGHT / 2)))" = "255,0,0" ]; then
-        shown=1
-        break
-    fi
-    kill -0 "$GAME_PID" 2>/dev/null || break
-    sleep 0.1
+for attempt in 1 2 3 4 5; do
+    start_game @
+    # The picture is enlarged to fill the screen, its proportions kept: 2 : 1.
+    for _ in $(seq 1 300); do
+        if [ "$(screen_pixel $((SCREEN_WIDTH / 4)) $((SCREEN_HEIGHT / 2)))" = "255,0,0" ]; then
+            shown=1
+            break
+        fi
+        kill -0 "$GAME_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    [ "$shown" = 1 ] && break
+    wait_exit "$GAME_PID" 5
+    log "attempt $attempt: the program ended (code $EXIT_CODE) before the clipboard had the picture"
+    sleep 1
 done
 if [ "$shown" = 1 ]; then
     log "ok: the clipboard's picture is shown"
@@ -34,7 +41,7 @@ if [ "$shown" = 1 ]; then
         fail "the program still runs 30 s after a key press"
     fi
 else
-    fail "the clipboard's picture was not shown within 30 s"
+    fail "the clipboard's picture was not shown in five starts"
 fi
 rm -f "$PICTURE"
 # Later tests start with no picture on the clipboard.

@@ -49,14 +49,7 @@ struct CreatedFile : NewJigsawTest {
         unlockBlock(pictureHandle);
         js.pictureWidth = width;
         js.pictureHeight = height;
-        js.magic = js.endMagic = STATUS_MAGIC;
-        js.version = STATUS_VERSION;
-        js.pieceSize = 40;
-        js.allowReset = 1;
-        js.allowHelpPicture = 1;
-        js.randomOrientation = 1;
-        js.pieceShape = SHAPE_TRADITIONAL2;
-        js.audioFeedback = 1;
+        setNewJigsawDefaults();
         sizeGrid(-1);
         sizeGrid(setting);
         js.pieceShape = shape;

@@ -185,5 +185,10 @@ int main(int argc, char **argv)
     watcher = SetWindowsHookExA(WH_CBT, watchBoxes, nullptr, GetCurrentThreadId());
     int result = RUN_ALL_TESTS();
     UnhookWindowsHookEx(watcher);
+    // The clipboard outlives the program under Wine: leave it empty.
+    if (OpenClipboard(nullptr)) {
+        EmptyClipboard();
+        CloseClipboard();
+    }
     return result;
 }

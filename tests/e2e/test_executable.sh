@@ -1,0 +1,14 @@
+#!/bin/bash
+# test_executable.sh: vextari.exe is a 32-bit Windows GUI program that needs no MinGW runtime DLL
+source "$(dirname "$0")/lib.sh" "$@"
+
+HEADERS=$(i686-w64-mingw32-objdump -p "$GAME")
+check "a PE32 executable for Intel 80386" grep -q 'file format pei-i386' <<<"$HEADERS"
+check "the GUI subsystem" grep -Eq '^Subsystem[[:space:]]+0*2[[:space:]]' <<<"$HEADERS"
+IMPORTS=$(grep 'DLL Name:' <<<"$HEADERS" | awk '{print tolower($3)}' | sort -u | tr '\n' ' ')
+log "imports: $IMPORTS"
+check "no MinGW runtime DLL among the imports" \
+    bash -c "! grep -Eq 'libgcc|libstdc|libwinpthread|mingw' <<<'$IMPORTS'"
+check "only system DLLs among the imports" \
+    bash -c "for dll in $IMPORTS; do case \$dll in kernel32.dll|user32.dll|gdi32.dll|winmm.dll|msvcrt.dll|comdlg32.dll|advapi32.dll|shell32.dll) ;; *) exit 1 ;; esac; done"
+finish
