@@ -6,6 +6,7 @@
 #include "imaging/picture.h"
 #include "messages/format.h"
 #include "messages/message_table.h"
+#include "model/grid.h"
 #include "model/status.h"
 
 // The limits within which a new jigsaw is cut: captured pictures have sides
@@ -16,8 +17,6 @@
 #define SETTING_MAX 75
 #define GRID_MAX (PICTURE_SIDE_MAX / SETTING_MIN)
 #define PIECES_MAX (GRID_MAX * GRID_MAX)
-
-static const int edgePlacesByShape[4] = {4, 12, 24, 32};
 
 BlockHandle readBlock(FileHandle file, uint32_t size, int *code)
 {
@@ -108,7 +107,7 @@ static const char *checkRecordFields()
         return "pieceHeight";
     if (js.pieceShape < SHAPE_SQUARE || js.pieceShape > SHAPE_TRADITIONAL2)
         return "pieceShape";
-    if (js.pointsPerPiece != edgePlacesByShape[js.pieceShape])
+    if (js.pointsPerPiece != pointsByShape[js.pieceShape])
         return "pointsPerPiece";
     if (js.cellSize != expectedCellSize())
         return "cellSize";

@@ -24,5 +24,14 @@ mkdir -p "$seeds" "$corpus" "$build/artifacts"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+# The fuzzer's progress goes to a log; its end is shown, all of it on a finding.
+log=$build/fuzz.log
+status=0
 "$build/load_fuzz" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$build/artifacts/" "$corpus" "$seeds"
+    -artifact_prefix="$build/artifacts/" "$corpus" "$seeds" >"$log" 2>&1 || status=$?
+if [ "$status" -ne 0 ]; then
+    cat "$log"
+    echo "run-fuzz: the fuzzer stopped with status $status; the input is in $build/artifacts/" >&2
+    exit "$status"
+fi
+tail -n 12 "$log"
