@@ -164,7 +164,7 @@ clip_bmp() {
 clip_text() {
     printf '%s' "$1" | xclip -quiet -selection clipboard >/dev/null 2>&1 &
     local pid=$!
-    sleep 1
+    sleep 2
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
 }
