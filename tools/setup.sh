@@ -44,7 +44,8 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
     "${AS_ROOT[@]}" dpkg --add-architecture i386
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${AS_ROOT[@]}" apt-get update -q
+# A source that cannot be reached must not stop the packages of the others.
+"${AS_ROOT[@]}" apt-get update -q || echo "setup: warning: apt-get update reported errors; going on" >&2
 # A package this release does not know is reported, not fatal: the step
 # that needs it fails later with its own message.
 known=()
