@@ -44,17 +44,24 @@ void setBusyCursor(bool busy)
     SetCursor(LoadCursor(nullptr, busy ? IDC_WAIT : IDC_ARROW));
 }
 
-const void *findSqueak(HMODULE module, DWORD *size)
+static const void *loadSqueak(HMODULE module, DWORD *size, HGLOBAL *loaded)
 {
     *size = 0;
+    *loaded = nullptr;
     HRSRC resource = FindResourceA(module, "ZKV_SQUEAK", "WAVE");
     if (!resource)
         return nullptr;
-    HGLOBAL loaded = LoadResource(module, resource);
-    if (!loaded)
+    *loaded = LoadResource(module, resource);
+    if (!*loaded)
         return nullptr;
     *size = SizeofResource(module, resource);
-    return LockResource(loaded);
+    return LockResource(*loaded);
+}
+
+const void *findSqueak(HMODULE module, DWORD *size)
+{
+    HGLOBAL loaded;
+    return loadSqueak(module, size, &loaded);
 }
 
 void playSqueak()
@@ -62,11 +69,14 @@ void playSqueak()
     if (!jigsawStatus.audioFeedback)
         return;
     DWORD size;
-    const void *sound = findSqueak(appInstance, &size);
-    if (sound)
+    HGLOBAL loaded;
+    const void *sound = loadSqueak(appInstance, &size, &loaded);
+    if (sound) {
         sndPlaySoundA((LPCSTR)sound, SND_MEMORY);
-    else
+        FreeResource(loaded);
+    } else {
         MessageBeep(0);
+    }
 }
 
 void centreWindow(HWND window)

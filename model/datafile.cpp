@@ -314,15 +314,17 @@ int loadJigsaw(const char *name)
 
 // Writes the whole jigsaw under the temporary name and flushes it; on any
 // failure the temporary file is removed again.
-static bool writeJigsawFile(const char *temporary)
+static bool writeJigsawFile(const char *temporary, bool *created)
 {
     FileHandle file = createFileForWriting(temporary);
     if (!file)
         return false;
+    *created = true;
     JigsawStatus &js = jigsawStatus;
     js.pieceTableSize = blockSize(pieceTableHandle);
     js.trayTableSize = blockSize(trayTableHandle);
     js.pictureSize = blockSize(pictureHandle);
+    setBusyCursor(true);
     bool written = writeFile(file, &js, sizeof js) && writeBlock(file, pieceTableHandle, js.pieceTableSize)
                    && writeBlock(file, trayTableHandle, js.trayTableSize)
                    && writeBlock(file, pictureHandle, js.pictureSize) && writeFile(file, &js.magic, sizeof js.magic)
@@ -343,8 +345,10 @@ bool saveJigsaw(const char *name)
     char temporary[BACKUP_NAME_LENGTH + 1];
     formatText("%p%s.BAK", backup, BACKUP_NAME_LENGTH, name);
     formatText("%p%s.TMP", temporary, BACKUP_NAME_LENGTH, name);
-    setBusyCursor(true);
-    bool saved = writeJigsawFile(temporary);
+    // The busy cursor comes on once the new file exists (writeJigsawFile)
+    // and goes off at the end, whatever happened in between.
+    bool created = false;
+    bool saved = writeJigsawFile(temporary, &created);
     if (saved) {
         // The data file becomes the backup and the new file the data file;
         // each rename either happens whole or not at all.
@@ -359,6 +363,7 @@ bool saveJigsaw(const char *name)
         if (!saved)
             deleteFile(temporary);
     }
-    setBusyCursor(false);
+    if (created)
+        setBusyCursor(false);
     return saved;
 }

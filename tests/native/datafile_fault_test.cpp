@@ -58,6 +58,8 @@ TEST_F(DataFileFaults, NoFailingFileOperationOfASaveLosesThePreviousStatus)
         EXPECT_STREQ(hostSystem.lastFailedOperation, operations[failAt - 1]);
         EXPECT_FALSE(hostSystem.busy);
         EXPECT_EQ(hostSystem.busyOn, hostSystem.busyOff);
+        // A file that cannot be created ends the save before the busy cursor.
+        EXPECT_EQ(hostSystem.busyOn, failAt == 1 ? 0 : 1);
         EXPECT_FALSE(fileIsThere(name + ".TMP"));
         EXPECT_EQ(titleIn(name), "previous");
         // Only when the new file cannot take the data file's name has the
