@@ -7,6 +7,7 @@
 #include "messages/format.h"
 #include "messages/message_table.h"
 #include "model/grid.h"
+#include "model/layout.h"
 #include "model/status.h"
 
 // The limits within which a new jigsaw is cut: captured pictures have sides
@@ -57,18 +58,6 @@ static int trayCapacity(int tray)
     return tray == 0 ? jigsawStatus.firstTrayCapacity : jigsawStatus.otherTrayCapacity;
 }
 
-static int expectedCellSize()
-{
-    const JigsawStatus &js = jigsawStatus;
-    if (js.pieceShape == SHAPE_SQUARE) {
-        int m = js.pieceWidth > js.pieceHeight ? js.pieceWidth : js.pieceHeight;
-        return m + 2 * (m > 40 ? m / 10 : 4);
-    }
-    if (js.pieceWidth > js.pieceHeight)
-        return js.pieceWidth + 2 * (js.pieceWidth / 6) + 3;
-    return js.pieceHeight + 2 * (js.pieceHeight / 6) + 3;
-}
-
 static uint64_t pieceTableNeed()
 {
     return (uint64_t)jigsawStatus.pieceCount * (uint64_t)pieceRecordLength();
@@ -109,7 +98,7 @@ static const char *checkRecordFields()
         return "pieceShape";
     if (js.pointsPerPiece != pointsByShape[js.pieceShape])
         return "pointsPerPiece";
-    if (js.cellSize != expectedCellSize())
+    if (js.cellSize != shapeCellSize(js.pieceShape, js.pieceWidth, js.pieceHeight))
         return "cellSize";
     if (js.halfCell != js.cellSize / 2)
         return "halfCell";
@@ -176,16 +165,11 @@ static const char *checkPieces()
     const JigsawStatus &js = jigsawStatus;
     if (!pieceTableHandle || blockSize(pieceTableHandle) < pieceTableNeed())
         return "piece table length";
-    int side = js.pointsPerPiece / 4;
     const char *fault = nullptr;
     lockPieceTable(true);
     for (int k = 0; k < js.pieceCount && !fault; k++) {
         const PieceRecord *piece = pieceRecord(k);
-        int column = k % js.columns;
-        int row = k / js.columns;
-        int points = (row == 0 ? 1 : side) + (column == js.columns - 1 ? 1 : side) + (row == js.rows - 1 ? 1 : side)
-                     + (column == 0 ? 1 : side);
-        if (piece->pointCount != points)
+        if (piece->pointCount != edgePointCount(k % js.columns, k / js.columns))
             fault = "pointCount";
         else if (piece->placed > 1)
             fault = "placed";

@@ -74,10 +74,23 @@ static void shareOut(int length, int count, int *size, int *start)
         size[i]++;
 }
 
-static void setCellSize(int cellSize)
+int shapeCellSize(int shape, int pieceWidth, int pieceHeight)
 {
-    jigsawStatus.cellSize = cellSize;
-    jigsawStatus.halfCell = cellSize / 2;
+    if (shape == SHAPE_SQUARE) {
+        int m = pieceWidth > pieceHeight ? pieceWidth : pieceHeight;
+        return m + 2 * (m > 40 ? m / 10 : 4);
+    }
+    // Zigzag and traditional pieces reach a sixth of their size beyond the box.
+    if (pieceWidth > pieceHeight)
+        return pieceWidth + 2 * (pieceWidth / 6) + 3;
+    return pieceHeight + 2 * (pieceHeight / 6) + 3;
+}
+
+void setCellSize()
+{
+    JigsawStatus &js = jigsawStatus;
+    js.cellSize = shapeCellSize(js.pieceShape, js.pieceWidth, js.pieceHeight);
+    js.halfCell = js.cellSize / 2;
 }
 
 void layOutPieces()
@@ -106,8 +119,8 @@ void layOutPieces()
 
     int shape = js.pieceShape >= SHAPE_ZIGZAG && js.pieceShape <= SHAPE_TRADITIONAL2 ? js.pieceShape : SHAPE_SQUARE;
     if (shape == SHAPE_SQUARE) {
-        int m = js.pieceWidth > js.pieceHeight ? js.pieceWidth : js.pieceHeight;
-        setCellSize(m + 2 * (m > 40 ? m / 10 : 4));
+        js.cellSize = shapeCellSize(SHAPE_SQUARE, js.pieceWidth, js.pieceHeight);
+        js.halfCell = js.cellSize / 2;
     } else if (shape == SHAPE_ZIGZAG) {
         makeZigzagEdges();
     }

@@ -24,6 +24,12 @@ void moveEdgePoint(int column, int row, int side, int index, int dx, int dy);
 // Number of edge points of the piece: 4 for a square, fewer on the border.
 int edgePointCount(int column, int row);
 
+// The side of the square in which any piece of the shape is drawn, from the
+// nominal piece width and height.
+int shapeCellSize(int shape, int pieceWidth, int pieceHeight);
+// Sets cellSize and halfCell for the jigsaw's shape and piece size.
+void setCellSize();
+
 // Zigzag shape: sets cellSize and halfCell and writes every point of every
 // piece as an offset from its base position. PieceTable locked by the caller.
 void makeZigzagEdges();

@@ -30,8 +30,7 @@ int makeTraditionalEdges()
     JigsawStatus &js = jigsawStatus;
     int columns = js.columns, rows = js.rows;
     int cx = js.pieceWidth / 6, cy = js.pieceHeight / 6;
-    js.cellSize = js.pieceWidth > js.pieceHeight ? js.pieceWidth + 2 * cx + 3 : js.pieceHeight + 2 * cy + 3;
-    js.halfCell = js.cellSize / 2;
+    setCellSize();
 
     // The profiles across vertical sides (A: depth in x) and across
     // horizontal sides (V: depth in y); the first half mirrors the second.

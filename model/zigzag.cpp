@@ -20,8 +20,7 @@ void makeZigzagEdges()
     JigsawStatus &js = jigsawStatus;
     int columns = js.columns, rows = js.rows;
     int cx = js.pieceWidth / 6, cy = js.pieceHeight / 6;
-    js.cellSize = js.pieceWidth > js.pieceHeight ? js.pieceWidth + 2 * cx + 3 : js.pieceHeight + 2 * cy + 3;
-    js.halfCell = js.cellSize / 2;
+    setCellSize();
 
     // Corners: each grid corner is drawn once and copied to every piece that has it.
     for (int r = 0; r < rows; r++)

@@ -14,7 +14,9 @@ GAME=$(cd "$(dirname "$GAME")" && pwd)/$(basename "$GAME")
 E2E_PIDS=()
 E2E_FAILURES=0
 E2E_NAME=$(basename "$0" .sh)
+# The player's directory, where the game runs, and one for the test's own files.
 E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/vextari-$E2E_NAME.XXXXXX")
+E2E_FILES=$(mktemp -d "${TMPDIR:-/tmp}/vextari-$E2E_NAME-files.XXXXXX")
 
 e2e_cleanup() {
     local pid
@@ -22,7 +24,7 @@ e2e_cleanup() {
         kill -9 "$pid" 2>/dev/null
     done
     wait 2>/dev/null
-    rm -rf "$E2E_DIR"
+    rm -rf "$E2E_DIR" "$E2E_FILES"
 }
 trap e2e_cleanup EXIT
 
@@ -112,9 +114,9 @@ press() {
 
 wine_prefix_ready
 
-# make_bmp WIDTH HEIGHT NAME LEFT_RGB RIGHT_RGB: a 24-bit BMP whose left half
+# make_halves_bmp WIDTH HEIGHT NAME LEFT_RGB RIGHT_RGB: a 24-bit BMP whose left half
 # has one colour and right half another, colours as "r,g,b".
-make_bmp() {
+make_halves_bmp() {
     python3 - "$@" <<'PY'
 import struct, sys
 w, h, name = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3]

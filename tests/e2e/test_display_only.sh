@@ -2,9 +2,8 @@
 # test_display_only.sh: a picture put on the X clipboard with xclip is shown full-screen until a key is pressed
 source "$(dirname "$0")/lib.sh" "$@"
 
-cd "$E2E_DIR" || exit 1
-make_bmp 200 100 "$E2E_DIR/../vextari-$E2E_NAME-halves.bmp" 255,0,0 0,0,255
-PICTURE=$E2E_DIR/../vextari-$E2E_NAME-halves.bmp
+PICTURE=$E2E_FILES/halves.bmp
+make_halves_bmp 200 100 "$PICTURE" 255,0,0 0,0,255
 clip_bmp "$PICTURE"
 screen_size
 
@@ -43,7 +42,6 @@ if [ "$shown" = 1 ]; then
 else
     fail "the clipboard's picture was not shown in five starts"
 fi
-rm -f "$PICTURE"
 # Later tests start with no picture on the clipboard.
 kill "${E2E_PIDS[@]}" 2>/dev/null
 clip_text "no picture"
