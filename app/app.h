@@ -23,6 +23,14 @@ LRESULT CALLBACK fullWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
 void startJigsaw();
 // A new full-screen picture window, hidden, owned by the tray window.
 HWND createFullScreenWindow();
+// Brings the Tray menu in line with the trays.
+void refreshTrayMenu();
+// Enables the picture commands and shows the full-screen picture.
+void completeJigsaw();
+// Carries out command id (100..125); false for any other number.
+bool doCommand(int id);
+// doCommand(translateKey(key)), for the keys of every window of the game.
+bool keyCommand(int key);
 // Display-only mode's start: the clipboard's picture full-screen; false when
 // there is no picture that can be shown.
 bool showClipboardPicture();

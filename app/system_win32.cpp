@@ -2,7 +2,7 @@
 #include <windows.h>
 
 #include "app/globals.h"
-#include "messages/feedback.h"
+#include "messages/feedback_win32.h"
 #include "model/system.h"
 
 BlockHandle allocBlock(uint32_t size, bool zeroFill)

@@ -12,7 +12,7 @@
 #include <string.h>
 
 #include "app/globals.h"
-#include "imaging/imaging.h"
+#include "imaging/imaging_win32.h"
 #include "model/grid.h"
 #include "model/random.h"
 #include "model/status.h"

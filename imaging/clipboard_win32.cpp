@@ -2,7 +2,7 @@
 #include <windows.h>
 
 #include "app/globals.h"
-#include "imaging/imaging.h"
+#include "imaging/imaging_win32.h"
 #include "messages/message_table.h"
 
 int capturePicture(int minSide, int maxSide)

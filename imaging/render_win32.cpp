@@ -2,9 +2,9 @@
 #include <windows.h>
 
 #include "app/globals.h"
-#include "imaging/imaging.h"
+#include "imaging/imaging_win32.h"
 #include "imaging/piece_pixels.h"
-#include "messages/feedback.h"
+#include "messages/feedback_win32.h"
 
 BlockHandle rotationSource;
 BlockHandle rotationTarget;

@@ -2,9 +2,9 @@
 #include <windows.h>
 
 #include "app/globals.h"
-#include "imaging/imaging.h"
+#include "imaging/imaging_win32.h"
 #include "imaging/scaling.h"
-#include "messages/feedback.h"
+#include "messages/feedback_win32.h"
 
 void drawScaledPicture(HDC dc, int x, int y, int w, int h, BlockHandle picture)
 {

@@ -2,8 +2,8 @@
 #include <windows.h>
 
 #include "app/globals.h"
-#include "board/ghost.h"
-#include "imaging/imaging.h"
+#include "board/ghost_win32.h"
+#include "imaging/imaging_win32.h"
 
 HBRUSH schemeBrushes[SCHEME_COLOURS];
 

@@ -3,7 +3,7 @@
 #include <mmsystem.h>
 
 #include "app/globals.h"
-#include "messages/feedback.h"
+#include "messages/feedback_win32.h"
 #include "messages/squeak.h"
 
 bool fatalError;

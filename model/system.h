@@ -49,7 +49,7 @@ bool replaceFile(const char *from, const char *to);
 bool fileExists(const char *name);
 
 // Shows the hourglass while busy is set, the arrow otherwise. In the game it
-// is the busy cursor of the message boxes (messages/feedback.cpp).
+// is the busy cursor of the message boxes (messages/feedback_win32.cpp).
 void setBusyCursor(bool busy);
 // An impossible state: the game shows "Fatal internal error in <text>" and
 // closes without saving.

@@ -4,7 +4,7 @@
 #include <string.h>
 
 #include "app/globals.h"
-#include "messages/feedback.h"
+#include "messages/feedback_win32.h"
 #include "messages/format.h"
 #include "messages/squeak.h"
 #include "tests/win32/harness.h"

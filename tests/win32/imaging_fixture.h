@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/globals.h"
-#include "imaging/imaging.h"
-#include "messages/feedback.h"
+#include "imaging/imaging_win32.h"
+#include "messages/feedback_win32.h"
 #include "tests/shared/new_jigsaw_fixture.h"
 #include "tests/win32/harness.h"
 

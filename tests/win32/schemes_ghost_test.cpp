@@ -1,7 +1,7 @@
 // schemes_ghost_test.cpp: the scheme colours of the window backgrounds, the picture frame, the ghost and the drawing objects' lifetime
 #include "tests/win32/imaging_fixture.h"
 
-#include "board/ghost.h"
+#include "board/ghost_win32.h"
 
 #include <set>
 

@@ -1,6 +1,6 @@
-// imaging.h: the clipboard, drawing scaled pictures, drawing pieces, the colour schemes' brushes and window backgrounds
-#ifndef VEXTARI_IMAGING_IMAGING_H
-#define VEXTARI_IMAGING_IMAGING_H
+// imaging_win32.h: the clipboard, drawing scaled pictures, drawing pieces, the colour schemes' brushes and window backgrounds
+#ifndef VEXTARI_IMAGING_IMAGING_WIN32_H
+#define VEXTARI_IMAGING_IMAGING_WIN32_H
 
 #include <windows.h>
 

@@ -1,10 +1,10 @@
-// main_window.cpp: the tray window, the program's main window
+// main_window_win32.cpp: the tray window, the program's main window
 #include <windows.h>
 
 #include "app/app.h"
 #include "app/globals.h"
-#include "imaging/imaging.h"
-#include "messages/feedback.h"
+#include "imaging/imaging_win32.h"
+#include "messages/feedback_win32.h"
 
 static void onCreate(HWND window)
 {
@@ -45,6 +45,8 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         onDestroy();
         return 0;
     case WM_TIMER:
+        if (wParam != START_TIMER)
+            break;
         startJigsaw();
         return 0;
     }

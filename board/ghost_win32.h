@@ -1,10 +1,10 @@
-// ghost.h: the ghost of the selected piece that follows the mouse over the picture window
+// ghost_win32.h: the ghost of the selected piece that follows the mouse over the picture window
 //
 // The pixels under the ghost are saved before it is drawn and put back when it
 // is hidden. A painter about to draw into the picture window over the ghost's
 // square while it is shown hides it first and shows it again afterwards.
-#ifndef VEXTARI_BOARD_GHOST_H
-#define VEXTARI_BOARD_GHOST_H
+#ifndef VEXTARI_BOARD_GHOST_WIN32_H
+#define VEXTARI_BOARD_GHOST_WIN32_H
 
 #include <windows.h>
 

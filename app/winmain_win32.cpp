@@ -1,4 +1,4 @@
-// winmain.cpp: the program's entry point
+// winmain_win32.cpp: the program's entry point
 #include <windows.h>
 
 #include "app/app.h"

@@ -1,4 +1,4 @@
-// startup.cpp: the entry point's work: one copy only, the window classes, the command line and the main loop
+// startup_win32.cpp: the entry point's work: one copy only, the window classes, the command line and the main loop
 #include <windows.h>
 
 #include "app/app.h"

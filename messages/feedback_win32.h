@@ -1,10 +1,11 @@
-// feedback.h: message boxes, internal errors, the busy cursor, the squeak and window centring
-#ifndef VEXTARI_MESSAGES_FEEDBACK_H
-#define VEXTARI_MESSAGES_FEEDBACK_H
+// feedback_win32.h: message boxes, internal errors, the busy cursor, the squeak and window centring
+#ifndef VEXTARI_MESSAGES_FEEDBACK_WIN32_H
+#define VEXTARI_MESSAGES_FEEDBACK_WIN32_H
 
 #include <windows.h>
 
 #include "messages/message_table.h"
+#include "model/system.h"  // setBusyCursor
 
 // Set by the first internal error and never cleared: every later error box
 // is a fatal one and closes the tray window.
@@ -14,7 +15,6 @@ void showError(HWND owner, int number, const char *argument);
 void reportInternalError(HWND owner, const char *text);
 bool askQuery(HWND owner, const char *text, bool okIsDefault);
 void showConfirm(HWND owner, const char *text);
-void setBusyCursor(bool busy);
 void playSqueak();
 void centreWindow(HWND window);
 

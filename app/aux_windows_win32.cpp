@@ -1,10 +1,10 @@
-// aux_windows.cpp: the full-screen picture window with display-only mode, and the help picture window
+// aux_windows_win32.cpp: the full-screen picture window with display-only mode, and the help picture window
 #include <windows.h>
 
 #include "app/app.h"
 #include "app/globals.h"
-#include "imaging/imaging.h"
-#include "messages/feedback.h"
+#include "imaging/imaging_win32.h"
+#include "messages/feedback_win32.h"
 
 HWND createFullScreenWindow()
 {
