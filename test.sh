@@ -61,7 +61,9 @@ fi
 
 if [ "$WINDOWS_BUILT" = 1 ]; then
     step "starting a virtual display and a persistent wineserver"
-    for display in $(seq 90 140); do
+    # VEXTARI_DISPLAY_FIRST lets side-by-side runs look for a display apart.
+    first=${VEXTARI_DISPLAY_FIRST:-90}
+    for display in $(seq "$first" $((first + 50))); do
         [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ] || break
     done
     Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &

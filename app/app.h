@@ -31,6 +31,11 @@ void completeJigsaw();
 bool doCommand(int id);
 // doCommand(translateKey(key)), for the keys of every window of the game.
 bool keyCommand(int key);
+// Both create dialogs (CREATE1, then CREATE2) at the start; true when a
+// jigsaw was written to JIGSAW.ZKV, which dataFileName then names.
+bool newJigsaw();
+// CREATE2 alone on the picture and settings in memory, after a reset.
+bool showCreateDialog();
 // Display-only mode's start: the clipboard's picture full-screen; false when
 // there is no picture that can be shown.
 bool showClipboardPicture();
