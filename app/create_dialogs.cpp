@@ -1,0 +1,63 @@
+// create_dialogs.cpp: the create dialogs' decisions and texts, kept apart from the dialog procedures
+#include "app/create_dialogs.h"
+
+#include <string.h>
+
+#include "messages/format.h"
+#include "messages/message_table.h"
+#include "model/grid.h"
+#include "model/status.h"
+
+bool sliderRequest(int code, int position, int pieceSize, int *requested)
+{
+    switch (code) {
+    case SLIDER_LINE_UP: *requested = pieceSize - 1; return true;
+    case SLIDER_LINE_DOWN: *requested = pieceSize + 1; return true;
+    case SLIDER_PAGE_UP: *requested = pieceSize - 10; return true;
+    case SLIDER_PAGE_DOWN: *requested = pieceSize + 10; return true;
+    case SLIDER_THUMB_POSITION:
+    case SLIDER_THUMB_TRACK: *requested = position & 0xFFFF; return true;
+    case SLIDER_TOP: *requested = PIECE_SIZE_MIN; return true;
+    case SLIDER_BOTTOM: *requested = PIECE_SIZE_MAX; return true;
+    default: return false;
+    }
+}
+
+SizeRefresh sizeRefreshFor(int change)
+{
+    SizeRefresh refresh;
+    refresh.moveThumb = change != GRID_UNCHANGED;
+    refresh.writeTexts = change == GRID_CHANGED;
+    return refresh;
+}
+
+const char *captureArgument(int message)
+{
+    if (message == MSG_IMAGE_TOO_SMALL)
+        return "50";
+    if (message == MSG_IMAGE_TOO_LARGE)
+        return "3750";
+    return "";
+}
+
+void pictureSizeText(char *text)
+{
+    formatText("%pImage: %i x %i", text, CREATE_TEXT_CAPACITY, jigsawStatus.pictureWidth, jigsawStatus.pictureHeight);
+}
+
+void pieceSizeText(char *text)
+{
+    formatText("%pPiece: %i x %i", text, CREATE_TEXT_CAPACITY, jigsawStatus.pieceWidth, jigsawStatus.pieceHeight);
+}
+
+void gridText(char *text)
+{
+    const JigsawStatus &js = jigsawStatus;
+    formatText("%p%i x %i = %i pieces", text, CREATE_TEXT_CAPACITY, js.columns, js.rows, js.pieceCount);
+}
+
+void takeTitle(const char *edited)
+{
+    memset(jigsawStatus.title, 0, TITLE_LENGTH);
+    strncpy(jigsawStatus.title, edited, TITLE_LENGTH - 1);
+}

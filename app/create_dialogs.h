@@ -1,0 +1,51 @@
+// create_dialogs.h: what the create-jigsaw dialogs decide without Windows: the slider's request, what a grid change refreshes, the capture messages' arguments, the dialog's texts and the title
+#ifndef VEXTARI_APP_CREATE_DIALOGS_H
+#define VEXTARI_APP_CREATE_DIALOGS_H
+
+// The sides a captured picture may have.
+#define CAPTURE_SIDE_MIN 50
+#define CAPTURE_SIDE_MAX 3750
+// Capacity of the size texts of CREATE2 (characters, the NUL not counted).
+#define CREATE_TEXT_CAPACITY 200
+
+// Scroll codes of the piece-size slider, as the scroll bar sends them.
+enum SliderCode {
+    SLIDER_LINE_UP = 0,
+    SLIDER_LINE_DOWN = 1,
+    SLIDER_PAGE_UP = 2,
+    SLIDER_PAGE_DOWN = 3,
+    SLIDER_THUMB_POSITION = 4,
+    SLIDER_THUMB_TRACK = 5,
+    SLIDER_TOP = 6,
+    SLIDER_BOTTOM = 7
+};
+
+// The piece size that a scroll code asks sizeGrid for, from the stored
+// pieceSize and the thumb's 16-bit position; false for a code that asks for
+// nothing (the end of scrolling and anything else).
+bool sliderRequest(int code, int position, int pieceSize, int *requested);
+
+// What the dialog brings up to date after sizeGrid returned change: the
+// thumb whenever pieceSize moved, the size texts and the sample piece only
+// when the grid itself changed.
+struct SizeRefresh {
+    bool moveThumb;
+    bool writeTexts;
+};
+SizeRefresh sizeRefreshFor(int change);
+
+// The argument that goes with a failed capture's message: the side limit
+// that the picture broke, or an empty text.
+const char *captureArgument(int message);
+
+// The texts of controls 501, 502 and 503 from the record, into buffers of
+// CREATE_TEXT_CAPACITY + 1 characters.
+void pictureSizeText(char *text);
+void pieceSizeText(char *text);
+void gridText(char *text);
+
+// The title as the edit holds it: at most 79 characters, NUL-terminated,
+// the rest of the field zeroed.
+void takeTitle(const char *edited);
+
+#endif

@@ -1,0 +1,203 @@
+// create_dialogs_win32.cpp: the create-jigsaw dialogs: CREATE1 takes the clipboard's picture, CREATE2 cuts it into a new jigsaw in JIGSAW.ZKV
+#include <windows.h>
+
+#include <string.h>
+
+#include "app/app.h"
+#include "app/create_dialogs.h"
+#include "app/globals.h"
+#include "imaging/imaging_win32.h"
+#include "messages/feedback_win32.h"
+#include "model/create.h"
+#include "model/grid.h"
+#include "resources/create_ids.h"
+
+static void continuePressed(HWND dialog)
+{
+    setBusyCursor(true);
+    int captured = capturePicture(CAPTURE_SIDE_MIN, CAPTURE_SIDE_MAX);
+    setBusyCursor(false);
+    if (captured == MSG_NONE) {
+        EndDialog(dialog, 1);
+        return;
+    }
+    // The dialog stays open: the player can copy another picture and try again.
+    showError(dialog, captured, captureArgument(captured));
+}
+
+static INT_PTR CALLBACK takePictureProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_INITDIALOG:
+        centreWindow(dialog);
+        return TRUE;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK) {
+            continuePressed(dialog);
+            return TRUE;
+        }
+        if (LOWORD(wParam) == IDCANCEL) {
+            EndDialog(dialog, 2);
+            return TRUE;
+        }
+        return FALSE;
+    }
+    return FALSE;
+}
+
+static void setCheck(HWND dialog, int id, int value)
+{
+    CheckDlgButton(dialog, id, value ? BST_CHECKED : BST_UNCHECKED);
+}
+
+// Brings the slider, the size texts and the sample piece in line with what
+// sizeGrid changed; the thumb always shows the piece size actually used.
+static void refreshSizeControls(HWND dialog, int change)
+{
+    SizeRefresh refresh = sizeRefreshFor(change);
+    if (!refresh.moveThumb)
+        return;
+    SetScrollPos(GetDlgItem(dialog, CREATE_SLIDER), SB_CTL, jigsawStatus.pieceSize, TRUE);
+    if (!refresh.writeTexts)
+        return;
+    char text[CREATE_TEXT_CAPACITY + 1];
+    pieceSizeText(text);
+    SetDlgItemTextA(dialog, CREATE_PIECE_SIZE, text);
+    gridText(text);
+    SetDlgItemTextA(dialog, CREATE_GRID, text);
+    drawSamplePiece(GetDlgItem(dialog, CREATE_SAMPLE_PANE));
+}
+
+static void initialiseCutDialog(HWND dialog)
+{
+    const JigsawStatus &js = jigsawStatus;
+    centreWindow(dialog);
+    char text[CREATE_TEXT_CAPACITY + 1];
+    pictureSizeText(text);
+    SetDlgItemTextA(dialog, CREATE_PICTURE_SIZE, text);
+    SetScrollRange(GetDlgItem(dialog, CREATE_SLIDER), SB_CTL, PIECE_SIZE_MIN, PIECE_SIZE_MAX, FALSE);
+    refreshSizeControls(dialog, sizeGrid(-1));
+    setCheck(dialog, CREATE_RANDOMISE, js.randomOrientation);
+    setCheck(dialog, CREATE_HELP_PICTURE, js.allowHelpPicture);
+    setCheck(dialog, CREATE_RESET, js.allowReset);
+    SendDlgItemMessageA(dialog, CREATE_TITLE, EM_LIMITTEXT, TITLE_LENGTH - 1, 0);
+    // A title read from a file is shown only up to its 79th character.
+    char title[TITLE_LENGTH];
+    memcpy(title, js.title, TITLE_LENGTH);
+    title[TITLE_LENGTH - 1] = 0;
+    SetDlgItemTextA(dialog, CREATE_TITLE, title);
+    CheckRadioButton(dialog, CREATE_SQUARE, CREATE_TRADITIONAL2, CREATE_SQUARE + js.pieceShape);
+    SetFocus(GetDlgItem(dialog, IDOK));
+}
+
+static void paintPanes(HWND dialog)
+{
+    PAINTSTRUCT paint;
+    HWND picture = GetDlgItem(dialog, CREATE_PICTURE_PANE);
+    BeginPaint(picture, &paint);
+    drawPictureFitted(picture);
+    EndPaint(picture, &paint);
+    HWND sample = GetDlgItem(dialog, CREATE_SAMPLE_PANE);
+    BeginPaint(sample, &paint);
+    drawSamplePiece(sample);
+    EndPaint(sample, &paint);
+}
+
+static void createPressed(HWND dialog)
+{
+    char title[TITLE_LENGTH] = "";
+    GetDlgItemTextA(dialog, CREATE_TITLE, title, sizeof title);
+    takeTitle(title);
+    int created = createJigsaw(DEFAULT_DATA_FILE);
+    if (created == MSG_NO_MEMORY) {
+        showError(dialog, MSG_NO_MEMORY, nullptr);
+        return;
+    }
+    if (created != MSG_NONE) {
+        // The tables are gone, the picture stays: Create may be pressed again.
+        dataFileName = nullptr;
+        showError(dialog, MSG_NEW_SAVE_FAILED, DEFAULT_DATA_FILE);
+        return;
+    }
+    dataFileName = DEFAULT_DATA_FILE;
+    freeJigsawBlocks(true);
+    EndDialog(dialog, 1);
+}
+
+static bool cutCommand(HWND dialog, int id)
+{
+    JigsawStatus &js = jigsawStatus;
+    switch (id) {
+    case IDOK:
+        createPressed(dialog);
+        return true;
+    case IDCANCEL:
+        EndDialog(dialog, 2);
+        return true;
+    case CREATE_SQUARE:
+    case CREATE_ZIGZAG:
+    case CREATE_TRADITIONAL1:
+    case CREATE_TRADITIONAL2:
+        CheckRadioButton(dialog, CREATE_SQUARE, CREATE_TRADITIONAL2, id);
+        js.pieceShape = id - CREATE_SQUARE;
+        drawSamplePiece(GetDlgItem(dialog, CREATE_SAMPLE_PANE));
+        return true;
+    case CREATE_RANDOMISE:
+        js.randomOrientation = !js.randomOrientation;
+        setCheck(dialog, id, js.randomOrientation);
+        return true;
+    case CREATE_HELP_PICTURE:
+        js.allowHelpPicture = !js.allowHelpPicture;
+        setCheck(dialog, id, js.allowHelpPicture);
+        return true;
+    case CREATE_RESET:
+        js.allowReset = !js.allowReset;
+        setCheck(dialog, id, js.allowReset);
+        return true;
+    }
+    return false;
+}
+
+static INT_PTR CALLBACK cutPictureProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_INITDIALOG:
+        initialiseCutDialog(dialog);
+        return FALSE; // the focus is on Create already
+    case WM_PAINT:
+        paintPanes(dialog);
+        return FALSE; // the dialog paints the rest itself
+    case WM_COMMAND:
+        return cutCommand(dialog, LOWORD(wParam));
+    case WM_VSCROLL: {
+        if ((HWND)lParam != GetDlgItem(dialog, CREATE_SLIDER))
+            return FALSE;
+        int requested;
+        if (sliderRequest(LOWORD(wParam), HIWORD(wParam), jigsawStatus.pieceSize, &requested))
+            refreshSizeControls(dialog, sizeGrid(requested));
+        return TRUE;
+    }
+    }
+    return FALSE;
+}
+
+static bool runCutDialog()
+{
+    return DialogBoxParamA(appInstance, "CREATE2", mainWindow, cutPictureProc, 0) == 1;
+}
+
+bool newJigsaw()
+{
+    if (DialogBoxParamA(appInstance, "CREATE1", mainWindow, takePictureProc, 0) != 1)
+        return false;
+    setNewJigsawDefaults();
+    if (runCutDialog())
+        return true;
+    freeJigsawBlocks(true);
+    return false;
+}
+
+bool showCreateDialog()
+{
+    return runCutDialog();
+}

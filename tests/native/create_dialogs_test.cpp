@@ -1,0 +1,116 @@
+// create_dialogs_test.cpp: the create dialogs' portable decisions: the slider's requests, what a grid change refreshes, the capture arguments, the texts and the title
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <string>
+
+#include "app/create_dialogs.h"
+#include "messages/message_table.h"
+#include "model/grid.h"
+#include "model/status.h"
+
+namespace {
+
+TEST(CreateDialogs, EachScrollCodeAsksForItsSizeAndTheRestAskForNothing)
+{
+    struct Case {
+        int code;
+        bool asks;
+        int requested;
+    } cases[] = {
+        {SLIDER_LINE_UP, true, 29},         {SLIDER_LINE_DOWN, true, 31},  {SLIDER_PAGE_UP, true, 20},
+        {SLIDER_PAGE_DOWN, true, 40},       {SLIDER_THUMB_POSITION, true, 55}, {SLIDER_THUMB_TRACK, true, 55},
+        {SLIDER_TOP, true, 25},             {SLIDER_BOTTOM, true, 75},     {8, false, 0}, // end of scrolling
+        {9, false, 0},                      {-1, false, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        int requested = -99;
+        EXPECT_EQ(sliderRequest(c.code, 55, 30, &requested), c.asks);
+        if (c.asks) {
+            EXPECT_EQ(requested, c.requested);
+        }
+    }
+    // The thumb's position is a 16-bit value.
+    int requested = 0;
+    ASSERT_TRUE(sliderRequest(SLIDER_THUMB_TRACK, 0x10000 | 42, 30, &requested));
+    EXPECT_EQ(requested, 42);
+}
+
+TEST(CreateDialogs, TheThumbMovesWhenTheSizeChangedAndTheTextsOnlyWhenTheGridDid)
+{
+    struct Case {
+        int change;
+        bool thumb, texts;
+    } cases[] = {
+        {GRID_UNCHANGED, false, false},
+        {GRID_SIZE_CHANGED, true, false},
+        {GRID_CHANGED, true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.change);
+        SizeRefresh refresh = sizeRefreshFor(c.change);
+        EXPECT_EQ(refresh.moveThumb, c.thumb);
+        EXPECT_EQ(refresh.writeTexts, c.texts);
+    }
+}
+
+TEST(CreateDialogs, AFailedCaptureNamesTheLimitThePictureBroke)
+{
+    EXPECT_STREQ(captureArgument(MSG_IMAGE_TOO_SMALL), "50");
+    EXPECT_STREQ(captureArgument(MSG_IMAGE_TOO_LARGE), "3750");
+    EXPECT_STREQ(captureArgument(MSG_NO_IMAGE), "");
+    EXPECT_STREQ(captureArgument(MSG_CANNOT_STORE_IMAGE), "");
+}
+
+TEST(CreateDialogs, TheSizeTextsFollowTheGridOfTheSlider)
+{
+    struct Case {
+        int width, height, setting;
+        const char *picture, *piece, *grid;
+    } cases[] = {
+        {640, 480, 40, "Image: 640 x 480", "Piece: 40 x 40", "16 x 12 = 192 pieces"},
+        {100, 80, 25, "Image: 100 x 80", "Piece: 25 x 26", "4 x 3 = 12 pieces"},
+        {60, 3750, 40, "Image: 60 x 3750", "Piece: 30 x 30", "2 x 125 = 250 pieces"},
+        {3750, 3750, 25, "Image: 3750 x 3750", "Piece: 25 x 25", "150 x 150 = 22500 pieces"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.picture);
+        memset(&jigsawStatus, 0, sizeof jigsawStatus);
+        jigsawStatus.pictureWidth = c.width;
+        jigsawStatus.pictureHeight = c.height;
+        jigsawStatus.pieceSize = c.setting;
+        sizeGrid(-1);
+        char text[CREATE_TEXT_CAPACITY + 1];
+        pictureSizeText(text);
+        EXPECT_STREQ(text, c.picture);
+        pieceSizeText(text);
+        EXPECT_STREQ(text, c.piece);
+        gridText(text);
+        EXPECT_STREQ(text, c.grid);
+    }
+}
+
+TEST(CreateDialogs, TheTitleKeepsAtMost79CharactersAndNothingOfAnOlderOne)
+{
+    std::string long79(79, 'T'), long100(100, 'L');
+    struct Case {
+        std::string edited, stored;
+    } cases[] = {
+        {"", ""},
+        {"Harbour", "Harbour"},
+        {long79, long79},
+        {long100, std::string(79, 'L')},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.edited);
+        memset(jigsawStatus.title, '#', TITLE_LENGTH);
+        takeTitle(c.edited.c_str());
+        EXPECT_EQ(std::string(jigsawStatus.title), c.stored);
+        for (size_t i = c.stored.size(); i < TITLE_LENGTH; i++)
+            ASSERT_EQ(jigsawStatus.title[i], 0) << i;
+    }
+}
+
+} // namespace
