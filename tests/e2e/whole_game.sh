@@ -1,0 +1,286 @@
+#!/bin/bash
+# whole_game.sh: a whole game with real keys and clicks: a clipboard picture cut through both dialogs, a reset given up, every piece turned home and placed, the autosave, a transfer, the finished picture, and the finished jigsaw opened again
+source "$(dirname "$0")/lib.sh" "$@"
+
+ZKV="python3 $E2E_ROOT/tests/e2e/zkv_file.py"
+DATA=$E2E_DIR/JIGSAW.ZKV
+CREATE_TITLE="ZKV: Create new jigsaw"
+# Non-client metrics of Wine's default theme: the sizing frame, the caption,
+# one line of menu bar and the scroll bars. They are checked below against the
+# client sizes that the program saves in its file.
+FRAME=4
+CAPTION=19
+MENU=19
+SCROLL_BAR=17
+
+# fields: the saved record's fields as shell variables (pieceCount, cellSize, slotsUsed0, ...).
+fields() { eval "$($ZKV fields "$DATA")"; }
+
+# wait_until SECONDS COMMAND...: polls the command every 0.2 s until it succeeds.
+wait_until() {
+    local limit=$1 waited=0
+    shift
+    while ! "$@"; do
+        [ "$waited" -ge $((limit * 5)) ] && return 1
+        sleep 0.2
+        waited=$((waited + 1))
+    done
+}
+
+# wait_other_window TITLE OLD SECONDS: a visible window of that title other than OLD; sets WINDOW.
+wait_other_window() {
+    local title=$1 old=$2 limit=$3 waited=0 w
+    while [ "$waited" -lt $((limit * 5)) ]; do
+        for w in $(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null); do
+            if [ "$w" != "$old" ]; then
+                WINDOW=$w
+                return 0
+            fi
+        done
+        sleep 0.2
+        waited=$((waited + 1))
+    done
+    return 1
+}
+
+# full_screen_shown: whether a visible window without a title covers the whole screen.
+full_screen_shown() {
+    local w
+    FULL_SCREEN=
+    for w in $(xdotool search --onlyvisible --name '^$' 2>/dev/null); do
+        geometry "$w"
+        if [ "$X" -eq 0 ] && [ "$Y" -eq 0 ] && [ "$WIDTH" -eq "$SCREEN_WIDTH" ] && [ "$HEIGHT" -eq "$SCREEN_HEIGHT" ]; then
+            FULL_SCREEN=$w
+            return 0
+        fi
+    done
+    return 1
+}
+full_screen_gone() { ! full_screen_shown; }
+
+placed_on_disk() { # placed_on_disk N: the data file says N pieces are placed
+    [ "$($ZKV fields "$DATA" 2>/dev/null | sed -n 's/^piecesPlaced=//p')" = "$1" ]
+}
+
+# click X Y BUTTON: a press and release of a mouse button at a screen point.
+click() {
+    xdotool mousemove --sync "$1" "$2" click "$3"
+    sleep 0.25
+}
+
+# find_windows: the tray window (title "ZKV: Tray[n] to ...") and the picture
+# window ("ZKV: <title>   (n pieces)") of the jigsaw in play, and where their
+# client areas lie on the screen.
+find_windows() {
+    wait_window "ZKV: Tray[1] to Picture" 60 || return 1
+    TRAY=$WINDOW
+    wait_window "ZKV: $1   ($2 pieces)" 10 || return 1
+    BOARD=$WINDOW
+    geometry "$TRAY"
+    TRAY_LEFT=$((X + FRAME))
+    TRAY_TOP=$((Y + FRAME + CAPTION + MENU))
+    TRAY_WIDTH=$((WIDTH - 2 * FRAME - SCROLL_BAR))
+    geometry "$BOARD"
+    BOARD_LEFT=$((X + FRAME))
+    BOARD_TOP=$((Y + FRAME + CAPTION))
+    BOARD_WIDTH=$((WIDTH - 2 * FRAME - SCROLL_BAR))
+    BOARD_HEIGHT=$((HEIGHT - 2 * FRAME - CAPTION - SCROLL_BAR))
+}
+
+# check_geometry: the client sizes worked out from the windows agree with the saved view.
+check_geometry() {
+    fields
+    check "the picture window's client area is ${BOARD_WIDTH} x ${BOARD_HEIGHT} as saved (${boardClientWidth} x ${boardClientHeight})" \
+        test "$BOARD_WIDTH" -eq "$boardClientWidth" -a "$BOARD_HEIGHT" -eq "$boardClientHeight"
+    check "the tray window's ${TRAY_WIDTH} pixels hold ${trayColumns} columns of ${cellSize}" \
+        test $((TRAY_WIDTH / cellSize)) -eq "$trayColumns" -a $(((TRAY_WIDTH - cellSize * trayColumns) / 2)) -eq "$trayMargin"
+}
+
+# tray_point SLOT PART: sets PX, PY to a screen point of a visible slot of the
+# current tray (topRow 0): centre, upper-left, upper-right or lower.
+tray_point() {
+    local slot=$1 part=$2 x y
+    x=$((TRAY_LEFT + trayMargin + (slot % trayColumns) * cellSize))
+    y=$((TRAY_TOP + (slot / trayColumns) * cellSize))
+    case $part in
+    centre) PX=$((x + cellSize / 2)) PY=$((y + cellSize / 2)) ;;
+    upper-left) PX=$((x + cellSize / 4)) PY=$((y + cellSize / 4)) ;;
+    upper-right) PX=$((x + cellSize * 3 / 4)) PY=$((y + cellSize / 4)) ;;
+    lower) PX=$((x + cellSize / 2)) PY=$((y + cellSize * 3 / 4)) ;;
+    esac
+}
+
+# board_point PIECE: sets PX, PY to the screen point that maps to the piece's
+# home cell: the middle of its share of the picture, through the view offsets.
+board_point() {
+    local col=$(($1 % columns)) row=$(($1 / columns))
+    PX=$((BOARD_LEFT + (2 * col + 1) * pictureWidth / (2 * columns) - boardScrollX))
+    PY=$((BOARD_TOP + (2 * row + 1) * pictureHeight / (2 * rows) - boardScrollY))
+}
+
+# place SLOT PIECE ORIENTATION: selects the piece in the tray, turning it home
+# with one right press where the turn it needs is asked for, and clicks its cell.
+place() {
+    local slot=$1 piece=$2 orientation=$3
+    case $orientation in
+    0) tray_point "$slot" centre && click "$PX" "$PY" 1 ;;
+    1) tray_point "$slot" upper-left && click "$PX" "$PY" 3 ;;  # three quarters on
+    2) tray_point "$slot" lower && click "$PX" "$PY" 3 ;;       # a half turn
+    3) tray_point "$slot" upper-right && click "$PX" "$PY" 3 ;; # a quarter on
+    esac
+    board_point "$piece"
+    click "$PX" "$PY" 1
+}
+
+screen_size
+$ZKV bmp 300 250 "$E2E_FILES/picture.bmp"
+clip_bmp "$E2E_FILES/picture.bmp"
+
+# ---------------------------------------------------------------- creating
+start_game
+if ! wait_window "$CREATE_TITLE" 60; then
+    fail "no create dialog within 60 s"
+    finish
+fi
+FIRST_DIALOG=$WINDOW
+press "$FIRST_DIALOG" Return # Continue
+if ! wait_other_window "$CREATE_TITLE" "$FIRST_DIALOG" 30; then
+    fail "Continue did not lead to the second dialog"
+    finish
+fi
+SECOND_DIALOG=$WINDOW
+# The focus starts on Create: Shift+Tab reaches the title, three Tabs the
+# slider, two steps down make the setting 42 (7 x 5 = 35 pieces), Enter creates.
+press "$SECOND_DIALOG" shift+Tab
+xdotool type --delay 50 "Whole game"
+xdotool key Tab Tab Tab Down Down Return
+if wait_until 30 test -f "$DATA"; then
+    log "ok: JIGSAW.ZKV was written"
+else
+    fail "no JIGSAW.ZKV 30 s after Create"
+    finish
+fi
+if ! find_windows "Whole game" 35; then
+    fail "the jigsaw's windows did not appear"
+    finish
+fi
+fields
+check "the new jigsaw has 35 pieces of setting 42, turned at random, none placed (got $pieceCount, $pieceSize, $randomOrientation, $piecesPlaced)" \
+    test "$pieceCount" -eq 35 -a "$pieceSize" -eq 42 -a "$randomOrientation" -eq 1 -a "$piecesPlaced" -eq 0
+
+# Control+S saves the view, which tells where the slots and cells are.
+press "$TRAY" ctrl+s
+if wait_window "Confirm" 10; then
+    press "$WINDOW" Return
+else
+    fail "Control+S showed no confirmation"
+fi
+check_geometry
+
+# --------------------------------------------- a reset given up, then resumed
+# Three pieces first, so that the resumed jigsaw is told apart from a new one.
+PLAYED=0
+while read -r slot piece orientation; do
+    [ "$piece" -ge 0 ] || continue
+    [ "$PLAYED" -lt 3 ] || break
+    place "$slot" "$piece" "$orientation"
+    PLAYED=$((PLAYED + 1))
+done < <($ZKV slots "$DATA" 0)
+press "$TRAY" alt+f r
+if wait_window "Query" 10; then
+    press "$WINDOW" Tab Return # OK, away from the default Cancel
+else
+    fail "the reset asked nothing"
+fi
+if wait_other_window "$CREATE_TITLE" "$SECOND_DIALOG" 30; then
+    press "$WINDOW" Escape # Quit
+    if wait_exit "$GAME_PID" 30; then
+        check "quitting the reset's dialog ends the program with code 0 (got $EXIT_CODE)" test "$EXIT_CODE" -eq 0
+    else
+        fail "the program still runs after the reset's dialog was quit"
+    fi
+else
+    fail "the reset did not open the create dialog"
+fi
+check "the abandoned jigsaw was saved with its 3 pieces" placed_on_disk 3
+
+start_game
+if ! find_windows "Whole game" 35; then
+    fail "the abandoned jigsaw was not resumed"
+    finish
+fi
+log "ok: the next start resumed the abandoned jigsaw"
+check_geometry
+
+# ------------------------------------------------------- one transfer
+# The first piece still in tray 1 goes to tray 2 (Tray menu, " to Tray &2"),
+# is placed from there, and tray 1 is shown again.
+read -r slot piece orientation < <($ZKV slots "$DATA" 0 | awk '$2 >= 0' | head -1)
+TRANSFERRED=$slot
+press "$TRAY" alt+t 2
+check "the transfer mode shows in the title" wait_window "ZKV: Tray[1] to Tray[2]" 10
+tray_point "$slot" centre
+click "$PX" "$PY" 1
+press "$TRAY" alt+t n
+press "$TRAY" ctrl+2
+if wait_window "ZKV: Tray[2] to Picture" 10; then
+    place 0 "$piece" "$orientation"
+    PLAYED=$((PLAYED + 1))
+else
+    fail "tray 2 was not shown"
+fi
+press "$TRAY" ctrl+1
+wait_window "ZKV: Tray[1] to Picture" 10 || fail "tray 1 was not shown again"
+
+# --------------------------------------------------------- every other piece
+while read -r slot piece orientation; do
+    [ "$piece" -ge 0 ] || continue
+    [ "$slot" -eq "$TRANSFERRED" ] && continue
+    if [ "$PLAYED" -eq 19 ]; then
+        check "nothing saved the file before the 20th piece" placed_on_disk 3
+    fi
+    place "$slot" "$piece" "$orientation"
+    PLAYED=$((PLAYED + 1))
+    if [ "$PLAYED" -eq 20 ]; then
+        check "the 20th piece saved the file by itself" wait_until 10 placed_on_disk 20
+    fi
+done < <($ZKV slots "$DATA" 0)
+check "all 35 pieces were played" test "$PLAYED" -eq 35
+
+# ------------------------------------------------------- the finished picture
+if wait_until 20 full_screen_shown; then
+    log "ok: the last piece showed the full-screen picture"
+    check "the last piece saved the file" placed_on_disk 35
+    press "$FULL_SCREEN" space
+    check "a key closes the full-screen picture" wait_until 10 full_screen_gone
+    press "$TRAY" F2
+    check "F2 shows the full-screen picture again" wait_until 10 full_screen_shown
+    [ -n "$FULL_SCREEN" ] && press "$FULL_SCREEN" Escape
+    wait_until 10 full_screen_gone || fail "the full-screen picture stayed after a second key"
+else
+    fail "no full-screen picture after the last piece"
+fi
+press "$TRAY" ctrl+x
+if wait_exit "$GAME_PID" 30; then
+    check "Control+X ends the program with code 0 (got $EXIT_CODE)" test "$EXIT_CODE" -eq 0
+else
+    fail "the program still runs 30 s after Control+X"
+fi
+check "the finished jigsaw is in the file" placed_on_disk 35
+
+# --------------------------------------------- the finished jigsaw opened again
+start_game
+if find_windows "Whole game" 35 && wait_until 20 full_screen_shown; then
+    log "ok: the finished jigsaw opens with its full-screen picture"
+    press "$FULL_SCREEN" space
+    wait_until 10 full_screen_gone || fail "the full-screen picture stayed after a key"
+    press "$TRAY" ctrl+x
+    if wait_exit "$GAME_PID" 30; then
+        check "the second Control+X ends the program with code 0 (got $EXIT_CODE)" test "$EXIT_CODE" -eq 0
+    else
+        fail "the program still runs 30 s after the second Control+X"
+    fi
+else
+    fail "the finished jigsaw did not open with its full-screen picture"
+fi
+finish

@@ -1,0 +1,99 @@
+#!/usr/bin/env python3
+# zkv_file.py: reads a data file for the end-to-end tests: its record's fields, a tray's slots, a piece's place
+#
+#   zkv_file.py fields FILE        the record as shell assignments (NAME=value)
+#   zkv_file.py slots FILE TRAY    one line per used slot of tray 0..3: "slot piece orientation" (piece -1: a hole)
+#   zkv_file.py bmp W H FILE       writes a W x H 24-bit BMP of colour bands, so that every piece shows something
+import struct
+import sys
+
+# The record's 32-bit fields in file order (324 bytes in all; see model/status.h).
+FIELDS = [
+    ('magic', 'I'), ('version', 'i'), ('pieceTableSize', 'I'), ('trayTableSize', 'I'), ('pictureSize', 'I'),
+    ('pictureWidth', 'i'), ('pictureHeight', 'i'), ('pieceWidth', 'i'), ('pieceHeight', 'i'), ('pieceSize', 'i'),
+    ('pieceCount', 'i'), ('columns', 'i'), ('rows', 'i'), ('piecesPlaced', 'i'), ('pieceShape', 'i'),
+    ('randomOrientation', 'i'), ('allowHelpPicture', 'i'), ('allowReset', 'i'), ('cellSize', 'i'),
+    ('halfCell', 'i'), ('pointsPerPiece', 'i'), ('title', '80s'), ('colourScheme', 'i'), ('boardScrollX', 'i'),
+    ('boardScrollY', 'i'), ('boardClientWidth', 'i'), ('boardClientHeight', 'i'), ('pictureMode', 'i'),
+    ('firstTrayCapacity', 'i'), ('otherTrayCapacity', 'i'), ('trayColumns', 'i'), ('trayRowsUsed', 'i'),
+    ('trayMargin', 'i'), ('currentTray', 'i'), ('spare', 'i'), ('slotsUsed', '4i'), ('piecesInTray', '4i'),
+    ('transferTarget', 'i'), ('topRow', '4i'), ('trayRowsVisible', 'i'), ('selectedSlot', 'i'),
+    ('audioFeedback', 'i'), ('reserved', '40s'), ('endMagic', 'I'),
+]
+RECORD = '<' + ''.join(f for _, f in FIELDS)
+assert struct.calcsize(RECORD) == 324
+
+
+def read_record(data):
+    values = list(struct.unpack_from(RECORD, data, 0))
+    record = {}
+    for name, form in FIELDS:
+        count = int(form[:-1]) if form[:-1] and form[-1] == 'i' else 1
+        if count > 1:
+            record[name] = values[:count]
+            del values[:count]
+        else:
+            record[name] = values.pop(0)
+    record['title'] = record['title'].split(b'\0')[0].decode('latin-1')
+    return record
+
+
+def pieces_and_slots(data, record):
+    length = 8 + 2 * record['pointsPerPiece']
+    table = data[324:324 + record['pieceTableSize']]
+    orientation = [struct.unpack_from('<b', table, p * length + 6)[0] for p in range(record['pieceCount'])]
+    at = 324 + record['pieceTableSize']
+    slots = struct.unpack_from('<%dH' % (record['trayTableSize'] // 2), data, at)
+    return orientation, slots
+
+
+def tray_slots(data, record, tray):
+    orientation, slots = pieces_and_slots(data, record)
+    start = 0 if tray == 0 else record['firstTrayCapacity'] + (tray - 1) * record['otherTrayCapacity']
+    for i in range(record['slotsUsed'][tray]):
+        piece = (slots[start + i] & 0x7FFF) - 1
+        yield i, piece, orientation[piece] if piece >= 0 else 0
+
+
+def write_bmp(w, h, name):
+    stride = (3 * w + 3) // 4 * 4
+    rows = []
+    for y in range(h - 1, -1, -1):
+        row = bytearray()
+        for x in range(w):
+            row += bytes(((x * 255) // w, (y * 255) // h, ((x // 20 + y // 20) % 2) * 200 + 40))
+        rows.append(bytes(row) + b'\0' * (stride - 3 * w))
+    pixels = b''.join(rows)
+    header = struct.pack('<IiiHHIIiiII', 40, w, h, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
+    with open(name, 'wb') as f:
+        f.write(b'BM' + struct.pack('<IHHI', 54 + len(pixels), 0, 0, 54) + header + pixels)
+
+
+def main(args):
+    if args[0] == 'bmp':
+        write_bmp(int(args[1]), int(args[2]), args[3])
+        return 0
+    with open(args[1], 'rb') as f:
+        data = f.read()
+    record = read_record(data)
+    if args[0] == 'fields':
+        for name, value in record.items():
+            if name in ('reserved', 'title'):
+                continue
+            if isinstance(value, list):
+                for i, v in enumerate(value):
+                    print('%s%d=%d' % (name, i, v))
+            else:
+                print('%s=%d' % (name, value))
+        print("title='%s'" % record['title'].replace("'", ''))
+        return 0
+    if args[0] == 'slots':
+        for slot, piece, orientation in tray_slots(data, record, int(args[2])):
+            print(slot, piece, orientation)
+        return 0
+    print(__doc__, file=sys.stderr)
+    return 2
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv[1:]))
