@@ -43,11 +43,13 @@ wait_other_window() {
     return 1
 }
 
-# full_screen_shown: whether a visible window without a title covers the whole screen.
+# full_screen_shown: whether a visible window without a title covers the whole
+# screen, other than those that were there before the game (Wine's desktop).
 full_screen_shown() {
     local w
     FULL_SCREEN=
     for w in $(xdotool search --onlyvisible --name '^$' 2>/dev/null); do
+        [[ " $SCREEN_WINDOWS " == *" $w "* ]] && continue
         geometry "$w"
         if [ "$X" -eq 0 ] && [ "$Y" -eq 0 ] && [ "$WIDTH" -eq "$SCREEN_WIDTH" ] && [ "$HEIGHT" -eq "$SCREEN_HEIGHT" ]; then
             FULL_SCREEN=$w
@@ -133,6 +135,7 @@ place() {
 }
 
 screen_size
+SCREEN_WINDOWS=$(echo $(xdotool search --onlyvisible --name '^$' 2>/dev/null))
 $ZKV bmp 300 250 "$E2E_FILES/picture.bmp"
 clip_bmp "$E2E_FILES/picture.bmp"
 
@@ -217,6 +220,7 @@ check_geometry
 # is placed from there, and tray 1 is shown again.
 read -r slot piece orientation < <($ZKV slots "$DATA" 0 | awk '$2 >= 0' | head -1)
 TRANSFERRED=$slot
+TRANSFERRED_PIECE=$piece
 press "$TRAY" alt+t 2
 check "the transfer mode shows in the title" wait_window "ZKV: Tray[1] to Tray[2]" 10
 tray_point "$slot" centre
@@ -243,6 +247,11 @@ while read -r slot piece orientation; do
     PLAYED=$((PLAYED + 1))
     if [ "$PLAYED" -eq 20 ]; then
         check "the 20th piece saved the file by itself" wait_until 10 placed_on_disk 20
+        fields
+        check "the transferred piece was placed from tray 2, which is empty again (tray 1: $piecesInTray0 pieces, tray 2: $slotsUsed1 slots)" \
+            test "$($ZKV placed "$DATA" "$TRANSFERRED_PIECE")" -eq 1 -a "$slotsUsed1" -eq 0 -a "$piecesInTray0" -eq 15
+        check "the transfer left a hole in tray 1" \
+            test "$($ZKV slots "$DATA" 0 | awk -v s="$TRANSFERRED" '$1 == s {print $2}')" -eq -1
     fi
 done < <($ZKV slots "$DATA" 0)
 check "all 35 pieces were played" test "$PLAYED" -eq 35

@@ -3,6 +3,7 @@
 #
 #   zkv_file.py fields FILE        the record as shell assignments (NAME=value)
 #   zkv_file.py slots FILE TRAY    one line per used slot of tray 0..3: "slot piece orientation" (piece -1: a hole)
+#   zkv_file.py placed FILE PIECE  1 when the piece is on the board, else 0
 #   zkv_file.py bmp W H FILE       writes a W x H 24-bit BMP of colour bands, so that every piece shows something
 import struct
 import sys
@@ -42,13 +43,14 @@ def pieces_and_slots(data, record):
     length = 8 + 2 * record['pointsPerPiece']
     table = data[324:324 + record['pieceTableSize']]
     orientation = [struct.unpack_from('<b', table, p * length + 6)[0] for p in range(record['pieceCount'])]
+    placed = [table[p * length + 4] for p in range(record['pieceCount'])]
     at = 324 + record['pieceTableSize']
     slots = struct.unpack_from('<%dH' % (record['trayTableSize'] // 2), data, at)
-    return orientation, slots
+    return orientation, slots, placed
 
 
 def tray_slots(data, record, tray):
-    orientation, slots = pieces_and_slots(data, record)
+    orientation, slots, _ = pieces_and_slots(data, record)
     start = 0 if tray == 0 else record['firstTrayCapacity'] + (tray - 1) * record['otherTrayCapacity']
     for i in range(record['slotsUsed'][tray]):
         piece = (slots[start + i] & 0x7FFF) - 1
@@ -90,6 +92,9 @@ def main(args):
     if args[0] == 'slots':
         for slot, piece, orientation in tray_slots(data, record, int(args[2])):
             print(slot, piece, orientation)
+        return 0
+    if args[0] == 'placed':
+        print(1 if pieces_and_slots(data, record)[2][int(args[2])] else 0)
         return 0
     print(__doc__, file=sys.stderr)
     return 2
