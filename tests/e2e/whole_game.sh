@@ -60,6 +60,11 @@ full_screen_shown() {
 }
 full_screen_gone() { ! full_screen_shown; }
 
+# picture_pixel X Y: "r,g,b" of the test picture at (X, Y) from its top left (zkv_file.py bmp).
+picture_pixel() {
+    echo "$(((($1 / 20 + $2 / 20) % 2) * 200 + 40)),$(($2 * 255 / 250)),$(($1 * 255 / 300))"
+}
+
 placed_on_disk() { # placed_on_disk N: the data file says N pieces are placed
     [ "$($ZKV fields "$DATA" 2>/dev/null | sed -n 's/^piecesPlaced=//p')" = "$1" ]
 }
@@ -262,6 +267,12 @@ if wait_until 20 full_screen_shown; then
     check "the last piece saved the file" placed_on_disk 35
     press "$FULL_SCREEN" space
     check "a key closes the full-screen picture" wait_until 10 full_screen_gone
+    sleep 1
+    for piece in 0 17 34; do
+        board_point "$piece"
+        check "the board shows piece $piece where the picture has it" \
+            test "$(screen_pixel "$PX" "$PY")" = "$(picture_pixel $((PX - BOARD_LEFT + boardScrollX)) $((PY - BOARD_TOP + boardScrollY)))"
+    done
     press "$TRAY" F2
     check "F2 shows the full-screen picture again" wait_until 10 full_screen_shown
     [ -n "$FULL_SCREEN" ] && press "$FULL_SCREEN" Escape
