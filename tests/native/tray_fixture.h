@@ -74,12 +74,20 @@ struct TrayTest : NewJigsawTest {
             out.push_back((slotValue(tray, i) & SLOT_PIECE_MASK) - 1);
         return out;
     }
-    // Makes a hole of a slot of the current tray, as a placed piece leaves one.
-    static void punchHole(int index)
+    // Places the piece of a slot on the board, leaving a hole, as placing
+    // does (without the compaction of an emptied tray).
+    static void placeFrom(int tray, int index)
     {
-        setSlot(jigsawStatus.currentTray, index, 0);
-        jigsawStatus.piecesInTray[jigsawStatus.currentTray]--;
+        int piece = (slotValue(tray, index) & SLOT_PIECE_MASK) - 1;
+        ASSERT_GE(piece, 0) << "slot " << index << " of tray " << tray << " is a hole";
+        lockPieceTable(true);
+        pieceRecord(piece)->placed = 1;
+        lockPieceTable(false);
+        jigsawStatus.piecesPlaced++;
+        setSlot(tray, index, 0);
+        jigsawStatus.piecesInTray[tray]--;
     }
+    static void punchHole(int index) { placeFrom(jigsawStatus.currentTray, index); }
     static int orientation(int piece)
     {
         lockPieceTable(true);
