@@ -154,7 +154,16 @@ TEST_F(TrayWindow, TheSelectedSlotIsWhiteWithABlackFrameAndAPlacedPieceLeavesThe
     openTray();
     drawAll();
     selectSlot(6);
-    EXPECT_EQ(squarePixels(6), expectedSquare(6, true));
+    std::vector<uint32_t> square = squarePixels(6);
+    EXPECT_EQ(square, expectedSquare(6, true));
+    for (int i = 0; i < side; i++) {
+        EXPECT_EQ(square[i], 0u) << "top frame at " << i;
+        EXPECT_EQ(square[(size_t)(side - 1) * side + i], 0u) << "bottom frame at " << i;
+        EXPECT_EQ(square[(size_t)i * side], 0u) << "left frame at " << i;
+        EXPECT_EQ(square[(size_t)i * side + side - 1], 0u) << "right frame at " << i;
+    }
+    EXPECT_EQ(square[side + 1], 0xFFFFFFu) << "white inside the frame, beside the piece";
+    EXPECT_NE(squarePixels(5)[side + 1], 0xFFFFFFu) << "an unselected slot is on the tray colour";
     selectSlot(2);
     EXPECT_EQ(squarePixels(6), expectedSquare(6, false));
     EXPECT_EQ(squarePixels(2), expectedSquare(2, true));
