@@ -49,7 +49,9 @@ bool redrawNextBoardCell()
                 continue;
             record->boardRedraw = 0;
             visiblePosition(piece, &x, &y);
-            mode = record->placed ? CELL_PLACED : js.pictureMode;
+            // A picture mode that a damaged file may hold draws the cell blank.
+            mode = record->placed ? CELL_PLACED
+                   : js.pictureMode >= CELL_BLANK && js.pictureMode <= CELL_OUTLINE ? js.pictureMode : CELL_BLANK;
             taken = piece;
             break;
         }
@@ -62,8 +64,7 @@ bool redrawNextBoardCell()
 
 void drawBoardCell(int piece, int x, int y, int mode)
 {
-    // Blank, and any picture mode that a damaged file may hold, leave the
-    // board colour that the background paint left.
+    // Blank leaves the board colour that the background paint left.
     if (mode == CELL_PLACED || mode == CELL_CENTRE_MARK || mode == CELL_OUTLINE)
         boardPaintCell(piece, x, y, mode);
 }

@@ -99,9 +99,9 @@ static void visibleRange(bool vertical, int *first, int *last)
             break;
         *last = i;
     }
-    // Cells wholly before the view are no part of the range.
-    if (*first == -1)
-        *last = -1;
+    // Nothing reaches into the client area: no index is handed on.
+    if (*first == -1 || *last < *first)
+        *first = *last = -1;
 }
 
 void visibleCells(int *firstCol, int *firstRow, int *lastCol, int *lastRow)
