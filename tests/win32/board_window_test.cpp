@@ -275,6 +275,12 @@ TEST_F(PictureWindow, ScrollingKeepsThePlacedPiecesPixelsAndDrawsTheUncoveredStr
     repaintAll();
     EXPECT_EQ(jigsawStatus.boardScrollX, 0);
     EXPECT_EQ(jigsawStatus.boardScrollY, 0);
+    for (LONG bar : {OBJID_HSCROLL, OBJID_VSCROLL}) {
+        SCROLLBARINFO info = {};
+        info.cbSize = sizeof info;
+        ASSERT_TRUE(GetScrollBarInfo(pictureWindow, bar, &info));
+        EXPECT_FALSE(info.rgstate[0] & STATE_SYSTEM_UNAVAILABLE) << bar;
+    }
     int columns = jigsawStatus.columns;
     std::vector<int> pieces = {columns + 1, columns + 2, 2 * columns + 3, 3 * columns + 2};
     for (int piece : pieces) {
