@@ -66,7 +66,14 @@ void scrollBoard(bool vertical, int code, int thumb)
     if (boardScrollBarPosition(vertical) == wanted)
         return;
     offset = (int32_t)wanted;
-    boardScrollPixels(vertical, (int)(o - wanted));
+    // A move of the whole view or more uncovers the whole client area; an
+    // old offset from a damaged file can be any distance away.
+    int64_t distance = o - wanted;
+    if (distance > view)
+        distance = view;
+    if (distance < -view)
+        distance = -view;
+    boardScrollPixels(vertical, (int)distance);
     updateBoardScrollBar(vertical);
 }
 

@@ -172,7 +172,8 @@ TEST_F(Board, ScrollingMovesTheOffsetAndThePixelsThatStay)
         {BOARD_THUMB_TRACK, 0, 123, 123},   // the view follows the drag
         {BOARD_THUMB_POSITION, 0, 700, 600},
         {BOARD_TOP, 450, 0, 0},
-        {BOARD_BOTTOM, 5, 0, 600},
+        {BOARD_BOTTOM, 5, 0, 600},          // more than the view: the whole area uncovered
+        {BOARD_BOTTOM, INT_MIN, 0, 600},    // an offset from a damaged file
         {BOARD_LINE_DOWN, 600, 0, 600},     // unchanged: nothing scrolls
         {BOARD_TOP, 0, 0, 0},
         {BOARD_THUMB_POSITION, 77, 77, 77},
@@ -200,7 +201,8 @@ TEST_F(Board, ScrollingMovesTheOffsetAndThePixelsThatStay)
             } else {
                 ASSERT_EQ(hostBoard.scrolls.size(), 1u);
                 EXPECT_EQ(hostBoard.scrolls[0].vertical, (bool)vertical);
-                EXPECT_EQ(hostBoard.scrolls[0].distance, c.offset - expected);
+                long long distance = (long long)c.offset - expected;
+                EXPECT_EQ(hostBoard.scrolls[0].distance, distance < -400 ? -400 : distance > 400 ? 400 : distance);
                 EXPECT_EQ(hostBoard.bars[vertical].position, expected);
                 EXPECT_EQ(hostBoard.bars[vertical].page, 400);
                 EXPECT_EQ(hostBoard.bars[vertical].maximum, 999);
