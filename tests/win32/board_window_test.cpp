@@ -351,3 +351,34 @@ TEST_F(PictureWindow, AFailedAutosaveTellsThePlayerOnceAndPlayGoesOn)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PictureWindow, ResizingKeepsTheViewsCentreAndMinimisingHidesTheGhost)
+{
+    open(900, 700, 50, SHAPE_SQUARE, 420, 360);
+    SendMessageA(pictureWindow, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 200), 0);
+    SendMessageA(pictureWindow, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 100), 0);
+    ASSERT_EQ(jigsawStatus.boardScrollX, 200);
+    ASSERT_EQ(jigsawStatus.boardScrollY, 100);
+    RECT frame;
+    GetWindowRect(pictureWindow, &frame);
+    SetWindowPos(pictureWindow, nullptr, 0, 0, frame.right - frame.left - 100, frame.bottom - frame.top - 60,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    RECT client;
+    GetClientRect(pictureWindow, &client);
+    EXPECT_EQ(jigsawStatus.boardClientWidth, client.right);
+    EXPECT_EQ(jigsawStatus.boardClientHeight, client.bottom);
+    EXPECT_EQ(jigsawStatus.boardScrollX, 200 + (clientWidth - client.right) / 2);
+    EXPECT_EQ(jigsawStatus.boardScrollY, 100 + (clientHeight - client.bottom) / 2);
+    EXPECT_EQ(GetScrollPos(pictureWindow, SB_HORZ), jigsawStatus.boardScrollX);
+
+    selectPiece(3);
+    SendMessageA(pictureWindow, WM_MOUSEMOVE, 0, MAKELPARAM(60, 60));
+    ASSERT_TRUE(ghostShown);
+    SendMessageA(pictureWindow, WM_SIZE, SIZE_MINIMIZED, 0);
+    EXPECT_FALSE(ghostShown);
+    EXPECT_EQ(jigsawStatus.boardClientWidth, client.right);  // the view is left alone
+}
+
+}  // namespace
