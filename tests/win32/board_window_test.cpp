@@ -266,6 +266,16 @@ TEST_F(PictureWindow, TheGhostFollowsTheMouseAndOnceHiddenLeavesTheBoardAsItWas)
     SendMessageA(pictureWindow, WM_TIMER, 1, 0);
     EXPECT_FALSE(ghostShown);
     EXPECT_EQ(pixels(), before);
+    // The window's own timer does the same: shown again, the ghost goes
+    // once the messages run with the cursor outside.
+    SendMessageA(pictureWindow, WM_MOUSEMOVE, 0, point(mouse));
+    ASSERT_TRUE(ghostShown);
+    for (int wait = 0; wait < 300 && ghostShown; wait++) {
+        Sleep(10);
+        pumpMessages();
+    }
+    EXPECT_FALSE(ghostShown);
+    EXPECT_EQ(pixels(), before);
 }
 
 TEST_F(PictureWindow, ScrollingKeepsThePlacedPiecesPixelsAndDrawsTheUncoveredStrip)
