@@ -5,6 +5,7 @@
 #include "app/globals.h"
 #include "imaging/imaging_win32.h"
 #include "messages/feedback_win32.h"
+#include "trays/tray_window_win32.h"
 
 static void onCreate(HWND window)
 {
@@ -48,6 +49,22 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         if (wParam != START_TIMER)
             break;
         startJigsaw();
+        return 0;
+    case WM_PAINT:
+        if (!trayPaint(window))
+            break;
+        return 0;
+    case WM_VSCROLL:
+        trayVerticalScroll(wParam);
+        return 0;
+    case WM_LBUTTONDOWN:
+        trayLeftButton(lParam);
+        return 0;
+    case WM_LBUTTONDBLCLK:
+        trayDoubleClick();
+        return 0;
+    case WM_RBUTTONDOWN:
+        trayRightButton(lParam);
         return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);
