@@ -42,14 +42,20 @@ uint64_t readFloor(const std::vector<uint8_t> &bytes)
     return sum;
 }
 
+// The least work of any enlargement: the nearest source pixel copied into
+// every target pixel, its column worked out once per call and its row once
+// per target row, so that the floor has no division per pixel.
 void nearestFloor(const uint8_t *source, int W, int H, uint8_t *target, int w, int h)
 {
     uint64_t sourceStride = pictureStride(W), targetStride = pictureStride(w);
+    std::vector<uint32_t> offset(w);
+    for (int c = 0; c < w; c++)
+        offset[c] = (uint32_t)(3 * ((uint64_t)c * W / w));
     for (int r = 0; r < h; r++) {
         const uint8_t *row = source + (uint64_t)r * H / h * sourceStride;
         uint8_t *out = target + r * targetStride;
         for (int c = 0; c < w; c++, out += 3) {
-            const uint8_t *p = row + 3 * ((uint64_t)c * W / w);
+            const uint8_t *p = row + offset[c];
             out[0] = p[0];
             out[1] = p[1];
             out[2] = p[2];

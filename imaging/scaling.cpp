@@ -40,40 +40,81 @@ static void reduceBoxes(const uint8_t *source, int W, int H, uint8_t *target, in
     }
 }
 
+// Largest box whose average a reciprocal gives exactly: with m = ceil(2^32 / n),
+// (s x m) >> 32 is s / n truncated for every sum s <= 255 n as long as
+// 255 n (n - 1) < 2^32.
+#define EXACT_RECIPROCAL_BOX 4104
+
+// ceil(2^32 / n) - 1, which fits 32 bits for every n >= 1; boxAverage adds
+// the missing s.
+static uint32_t boxReciprocal(uint32_t n) { return 0xFFFFFFFFu / n; }
+static uint8_t boxAverage(uint32_t sum, uint32_t reciprocal)
+{
+    return (uint8_t)(((uint64_t)sum * reciprocal + sum) >> 32);
+}
+
 // Faster way to the same sums: every source row of a box row is added into
 // one line of column sums (a straight pass that the compiler vectorises),
-// then each box adds up its columns of that line.
-template <typename Sum>
-static void reduceByColumnSums(const uint8_t *source, int W, int H, uint8_t *target, int w, int h, uint32_t *columns)
+// then each box adds up its columns of that line. The box boundaries of the
+// columns are worked out once; a box row divides by multiplying with the
+// reciprocal of its two box sizes.
+template <typename Sum, typename Column>
+static void reduceByColumnSums(const uint8_t *source, int W, int H, uint8_t *target, int w, int h, Column *columns,
+                               int32_t *columnEnd, uint8_t *wider)
 {
     uint64_t sourceStride = pictureStride(W);
     uint64_t targetStride = pictureStride(w);
-    int bytes = 3 * W;
+    int bytes = 3 * W, narrowest = W / w;
+    for (int c = 0, x0 = 0; c < w; c++) {
+        int x1 = (int)((int64_t)(c + 1) * W / w);
+        columnEnd[c] = 3 * x1;
+        wider[c] = (uint8_t)(x1 - x0 - narrowest);
+        x0 = x1;
+    }
     for (int r = 0; r < h; r++) {
         int y0 = (int)((int64_t)r * H / h);
         int y1 = (int)((int64_t)(r + 1) * H / h);
+        const uint8_t *first = source + y0 * sourceStride;
         for (int i = 0; i < bytes; i++)
-            columns[i] = 0;
-        for (int y = y0; y < y1; y++) {
+            columns[i] = first[i];
+        for (int y = y0 + 1; y < y1; y++) {
             const uint8_t *row = source + y * sourceStride;
             for (int i = 0; i < bytes; i++)
-                columns[i] += row[i];
+                columns[i] = (Column)(columns[i] + row[i]);
         }
         uint8_t *out = target + r * targetStride;
-        int x0 = 0;
+        const Column *p = columns;
+        int rows = y1 - y0;
+        if (sizeof(Sum) == sizeof(uint32_t) && (int64_t)(narrowest + 1) * rows <= EXACT_RECIPROCAL_BOX) {
+            uint32_t reciprocal[2] = {boxReciprocal((uint32_t)(narrowest * rows)),
+                                      boxReciprocal((uint32_t)((narrowest + 1) * rows))};
+            for (int c = 0; c < w; c++, out += 3) {
+                const Column *end = columns + columnEnd[c];
+                uint32_t m = reciprocal[wider[c]];
+                uint32_t blue = 0, green = 0, red = 0;
+                for (; p < end; p += 3) {
+                    blue += p[0];
+                    green += p[1];
+                    red += p[2];
+                }
+                out[0] = boxAverage(blue, m);
+                out[1] = boxAverage(green, m);
+                out[2] = boxAverage(red, m);
+            }
+            continue;
+        }
         for (int c = 0; c < w; c++, out += 3) {
-            int x1 = (int)((int64_t)(c + 1) * W / w);
+            const Column *end = columns + columnEnd[c];
+            Sum count = (Sum)((end - p) / 3) * (Sum)rows;
             Sum blue = 0, green = 0, red = 0;
-            for (const uint32_t *p = columns + 3 * x0, *end = columns + 3 * x1; p < end; p += 3) {
+            for (; p < end; p += 3) {
                 blue += p[0];
                 green += p[1];
                 red += p[2];
             }
-            Sum count = (Sum)(x1 - x0) * (Sum)(y1 - y0);
             out[0] = (uint8_t)(blue / count);
             out[1] = (uint8_t)(green / count);
             out[2] = (uint8_t)(red / count);
-            x0 = x1;
         }
     }
 }
@@ -82,14 +123,23 @@ void reducePixels(const uint8_t *source, int W, int H, uint8_t *target, int w, i
 {
     uint64_t largestBox = (uint64_t)(W / w + 1) * (uint64_t)(H / h + 1);
     bool narrow = largestBox * 255 <= UINT32_MAX;
-    // A column sum holds at most H x 255, which 32 bits always can.
-    BlockHandle line = allocBlock((uint32_t)(3 * (uint64_t)W * sizeof(uint32_t)), false);
+    // A column sum holds at most (H / h + 1) x 255: 16 bits hold it for
+    // boxes of up to 257 rows, 32 bits always. The column boundaries and
+    // widths follow the sums in the same block.
+    bool short16 = narrow && H / h + 1 <= 257;
+    uint64_t sums = 3 * (uint64_t)W * (short16 ? sizeof(uint16_t) : sizeof(uint32_t));
+    uint64_t length = (sums + 3) / 4 * 4 + (uint64_t)w * (sizeof(int32_t) + 1);
+    BlockHandle line = allocBlock((uint32_t)length, false);
     if (line) {
-        uint32_t *columns = (uint32_t *)lockBlock(line);
-        if (narrow)
-            reduceByColumnSums<uint32_t>(source, W, H, target, w, h, columns);
+        uint8_t *block = (uint8_t *)lockBlock(line);
+        int32_t *columnEnd = (int32_t *)(block + (sums + 3) / 4 * 4);
+        uint8_t *wider = (uint8_t *)(columnEnd + w);
+        if (short16)
+            reduceByColumnSums<uint32_t>(source, W, H, target, w, h, (uint16_t *)block, columnEnd, wider);
+        else if (narrow)
+            reduceByColumnSums<uint32_t>(source, W, H, target, w, h, (uint32_t *)block, columnEnd, wider);
         else
-            reduceByColumnSums<uint64_t>(source, W, H, target, w, h, columns);
+            reduceByColumnSums<uint64_t>(source, W, H, target, w, h, (uint32_t *)block, columnEnd, wider);
         unlockBlock(line);
         freeBlock(line);
     } else if (narrow) {
