@@ -149,6 +149,8 @@ void reducePixels(const uint8_t *source, int W, int H, uint8_t *target, int w, i
     }
 }
 
+bool enlargeWithSse2 = true;
+
 // Sample position in hundredths of a source pixel, kept one hundredth short
 // of the last pixel so that the next neighbour still lies inside.
 static int samplePosition(int64_t step, int side)
@@ -205,17 +207,60 @@ static void enlargeDirectly(const uint8_t *source, int W, int H, uint8_t *target
     }
 }
 
-// One source row interpolated along the target's columns, in hundredths.
+// One source row interpolated along the target's columns, in hundredths
+// (at most 25500, which 16 bits hold).
 static void interpolateRow(const uint8_t *row, const int32_t *offset, const int32_t *fraction, const int32_t *next,
-                           int w, int32_t *line)
+                           int w, int16_t *line)
 {
     for (int c = 0; c < w; c++, line += 3) {
         const uint8_t *p = row + offset[c];
         int fx = fraction[c], n = next[c];
         for (int k = 0; k < 3; k++)
-            line[k] = p[k] * (100 - fx) + p[k + n] * fx;
+            line[k] = (int16_t)(p[k] * (100 - fx) + p[k + n] * fx);
     }
 }
+
+// v / 10000 truncated for every v up to 255 x 10000, as one multiplication:
+// 109951163 is 2^40 / 10000 rounded up (checked for every such v).
+static uint8_t tenThousandths(uint32_t v) { return (uint8_t)(((uint64_t)v * 109951163u) >> 40); }
+
+// Two interpolated lines blended into one target row, fy hundredths of the way up.
+static void blendLines(const int16_t *low, const int16_t *high, int fy, int bytes, uint8_t *out)
+{
+    for (int i = 0; i < bytes; i++)
+        out[i] = tenThousandths((uint32_t)(low[i] * (100 - fy) + high[i] * fy));
+}
+
+#if defined(__i386__) || defined(__x86_64__)
+#include <emmintrin.h>
+#define SSE2_BLEND 1
+
+// The same blend 16 bytes at a time: pairs of the two lines' values times
+// the two weights are added by one multiply-add, and the single-precision
+// product with 1/10000 truncates to the same quotient for every sum up to
+// 255 x 10000 (checked for every one).
+__attribute__((target("sse2"))) static void blendLinesSse2(const int16_t *low, const int16_t *high, int fy,
+                                                             int bytes, uint8_t *out)
+{
+    __m128i weights = _mm_set1_epi32((fy << 16) | (100 - fy));
+    __m128 tenThousandth = _mm_set1_ps(1.0f / 10000.0f);
+    int i = 0;
+    for (; i + 16 <= bytes; i += 16) {
+        __m128i quotients[2];
+        for (int half = 0; half < 2; half++) {
+            __m128i l = _mm_loadu_si128((const __m128i *)(low + i + 8 * half));
+            __m128i h = _mm_loadu_si128((const __m128i *)(high + i + 8 * half));
+            __m128i first = _mm_madd_epi16(_mm_unpacklo_epi16(l, h), weights);
+            __m128i second = _mm_madd_epi16(_mm_unpackhi_epi16(l, h), weights);
+            first = _mm_cvttps_epi32(_mm_mul_ps(_mm_cvtepi32_ps(first), tenThousandth));
+            second = _mm_cvttps_epi32(_mm_mul_ps(_mm_cvtepi32_ps(second), tenThousandth));
+            quotients[half] = _mm_packs_epi32(first, second);
+        }
+        _mm_storeu_si128((__m128i *)(out + i), _mm_packus_epi16(quotients[0], quotients[1]));
+    }
+    blendLines(low + i, high + i, fy, bytes - i, out + i);
+}
+#endif
 
 // The same sums factored: p00 (100 - fx)(100 - fy) + p10 fx (100 - fy) + ...
 // is (p00 (100 - fx) + p10 fx)(100 - fy) + (p01 (100 - fx) + p11 fx) fy, so
@@ -226,7 +271,7 @@ static void enlargeByLines(const uint8_t *source, int W, int H, uint8_t *target,
     uint64_t sourceStride = pictureStride(W);
     uint64_t targetStride = pictureStride(w);
     int32_t *offset = work, *fraction = work + w, *next = work + 2 * w;
-    int32_t *lowLine = work + 3 * w, *highLine = work + 6 * w;
+    int16_t *lowLine = (int16_t *)(work + 3 * w), *highLine = lowLine + 3 * w;
     SampleSteps steps = sampleSteps(W, w);
     for (int c = 0; c < w; c++) {
         int sx = nextSample(&steps, W);
@@ -234,6 +279,12 @@ static void enlargeByLines(const uint8_t *source, int W, int H, uint8_t *target,
         fraction[c] = sx % 100;
         next[c] = sx / 100 + 1 < W ? 3 : 0;
     }
+#ifdef SSE2_BLEND
+    void (*blend)(const int16_t *, const int16_t *, int, int, uint8_t *) =
+        enlargeWithSse2 && __builtin_cpu_supports("sse2") ? blendLinesSse2 : blendLines;
+#else
+    void (*blend)(const int16_t *, const int16_t *, int, int, uint8_t *) = blendLines;
+#endif
     int lineRow = -1;
     for (int r = 0; r < h; r++) {
         int sy = samplePosition((int64_t)r * 100 * H / h, H);
@@ -241,7 +292,7 @@ static void enlargeByLines(const uint8_t *source, int W, int H, uint8_t *target,
         if (iy != lineRow) {
             const uint8_t *low = source + iy * sourceStride;
             if (iy == lineRow + 1 && lineRow >= 0) {
-                int32_t *swap = lowLine;
+                int16_t *swap = lowLine;
                 lowLine = highLine;
                 highLine = swap;
             } else {
@@ -250,15 +301,14 @@ static void enlargeByLines(const uint8_t *source, int W, int H, uint8_t *target,
             interpolateRow(iy + 1 < H ? low + sourceStride : low, offset, fraction, next, w, highLine);
             lineRow = iy;
         }
-        uint8_t *out = target + r * targetStride;
-        for (int i = 0; i < 3 * w; i++)
-            out[i] = (uint8_t)((lowLine[i] * (100 - fy) + highLine[i] * fy) / 10000);
+        blend(lowLine, highLine, fy, 3 * w, target + r * targetStride);
     }
 }
 
 void enlargePixels(const uint8_t *source, int W, int H, uint8_t *target, int w, int h)
 {
-    BlockHandle work = allocBlock((uint32_t)(9 * (uint64_t)w * sizeof(int32_t)), false);
+    // Three columns of positions, then two lines of 16-bit values.
+    BlockHandle work = allocBlock((uint32_t)(6 * (uint64_t)w * sizeof(int32_t)), false);
     if (!work) {
         enlargeDirectly(source, W, H, target, w, h);
         return;

@@ -88,7 +88,13 @@ TEST(ScalingGolden, EnlargementsKeepTheirBytes)
         {640, 480, 1920, 1080, 0xe36e4991870d5602ull}, // unequal factors on the two sides
         {1023, 767, 1280, 1024, 0x31bf3675ab2998b3ull},
     };
-    checkDigests(cases, sizeof cases / sizeof *cases);
+    // The vector blend and the plain one give the same bytes.
+    for (bool vector : {true, false}) {
+        SCOPED_TRACE(vector ? "SSE2 blend where the processor has it" : "plain blend");
+        enlargeWithSse2 = vector;
+        checkDigests(cases, sizeof cases / sizeof *cases);
+    }
+    enlargeWithSse2 = true;
 }
 
 } // namespace
