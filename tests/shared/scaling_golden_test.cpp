@@ -67,6 +67,10 @@ TEST(ScalingGolden, ReductionsKeepTheirBytes)
         {3750, 3750, 1024, 768, 0x6585042da1746b4aull}, // the largest jigsaw picture onto a common screen
         {4200, 4200, 1, 1, 0xa32734196f09ea94ull}, // a box whose sums pass 32 bits
         {5000, 4, 2, 1, 0x5419ba4140554695ull},
+        {3, 1000, 1, 2, 0x540b8b414048b95cull}, // boxes too high for 16-bit column sums
+        {100, 100, 1, 1, 0xadd9601975acea81ull}, // boxes too large for a reciprocal
+        {300, 600, 2, 2, 0xf773fef3ea60091full}, // both at once
+        {30000, 2, 7, 1, 0x6e908b33f56e1185ull}, // the widest display-only picture
         {7, 5, 7, 5, 0x39f86d0e085b01ffull}, // equal sizes copy
     };
     checkDigests(cases, sizeof cases / sizeof *cases);
