@@ -4,6 +4,24 @@
 #include "imaging/picture.h"
 #include "model/system.h"
 
+#if defined(__i386__) || defined(__x86_64__)
+// The column sums and the row blend have SSE2 forms, taken where the
+// processor has SSE2 (the i686 build does not assume it).
+#include <emmintrin.h>
+#define SCALE_SSE2 1
+#endif
+
+bool scaleWithSse2 = true;
+
+static bool useSse2()
+{
+#ifdef SCALE_SSE2
+    return scaleWithSse2 && __builtin_cpu_supports("sse2");
+#else
+    return false;
+#endif
+}
+
 // Box boundaries are computed in 64 bits and the sums in 32 bits only where
 // the largest box cannot overflow them: a 30000-pixel side reduced to one
 // pixel would.
@@ -53,8 +71,61 @@ static uint8_t boxAverage(uint32_t sum, uint32_t reciprocal)
     return (uint8_t)(((uint64_t)sum * reciprocal + sum) >> 32);
 }
 
+// The sums of each byte column over rows source rows from first.
+template <typename Column>
+static void sumColumns(const uint8_t *first, size_t stride, int rows, int bytes, Column *columns)
+{
+    for (int i = 0; i < bytes; i++)
+        columns[i] = first[i];
+    for (int y = 1; y < rows; y++) {
+        const uint8_t *row = first + y * stride;
+        for (int i = 0; i < bytes; i++)
+            columns[i] = (Column)(columns[i] + row[i]);
+    }
+}
+
+#ifdef SCALE_SSE2
+// The same 16 columns at a time, down all the rows in two registers.
+__attribute__((target("sse2"))) static void sumColumnsSse2(const uint8_t *first, size_t stride, int rows, int bytes,
+                                                             uint16_t *columns)
+{
+    __m128i zero = _mm_setzero_si128();
+    int i = 0;
+    for (; i + 16 <= bytes; i += 16) {
+        __m128i low = zero, high = zero;
+        const uint8_t *p = first + i;
+        for (int y = 0; y < rows; y++, p += stride) {
+            __m128i bytes16 = _mm_loadu_si128((const __m128i *)p);
+            low = _mm_add_epi16(low, _mm_unpacklo_epi8(bytes16, zero));
+            high = _mm_add_epi16(high, _mm_unpackhi_epi8(bytes16, zero));
+        }
+        _mm_storeu_si128((__m128i *)(columns + i), low);
+        _mm_storeu_si128((__m128i *)(columns + i + 8), high);
+    }
+    for (; i < bytes; i++) {
+        unsigned sum = 0;
+        for (int y = 0; y < rows; y++)
+            sum += first[i + y * stride];
+        columns[i] = (uint16_t)sum;
+    }
+}
+#endif
+
+typedef void ColumnSums16(const uint8_t *, size_t, int, int, uint16_t *);
+typedef void ColumnSums32(const uint8_t *, size_t, int, int, uint32_t *);
+
+static ColumnSums16 *columnSums(uint16_t *)
+{
+#ifdef SCALE_SSE2
+    if (useSse2())
+        return sumColumnsSse2;
+#endif
+    return sumColumns<uint16_t>;
+}
+static ColumnSums32 *columnSums(uint32_t *) { return sumColumns<uint32_t>; }
+
 // Faster way to the same sums: every source row of a box row is added into
-// one line of column sums (a straight pass that the compiler vectorises),
+// one line of column sums (a straight pass, 16 columns at a time with SSE2),
 // then each box adds up its columns of that line. The box boundaries of the
 // columns are worked out once; a box row divides by multiplying with the
 // reciprocal of its two box sizes.
@@ -65,6 +136,7 @@ static void reduceByColumnSums(const uint8_t *source, int W, int H, uint8_t *tar
     uint64_t sourceStride = pictureStride(W);
     uint64_t targetStride = pictureStride(w);
     int bytes = 3 * W, narrowest = W / w;
+    auto sumRows = columnSums(columns);
     for (int c = 0, x0 = 0; c < w; c++) {
         int x1 = (int)((int64_t)(c + 1) * W / w);
         columnEnd[c] = 3 * x1;
@@ -74,14 +146,7 @@ static void reduceByColumnSums(const uint8_t *source, int W, int H, uint8_t *tar
     for (int r = 0; r < h; r++) {
         int y0 = (int)((int64_t)r * H / h);
         int y1 = (int)((int64_t)(r + 1) * H / h);
-        const uint8_t *first = source + y0 * sourceStride;
-        for (int i = 0; i < bytes; i++)
-            columns[i] = first[i];
-        for (int y = y0 + 1; y < y1; y++) {
-            const uint8_t *row = source + y * sourceStride;
-            for (int i = 0; i < bytes; i++)
-                columns[i] = (Column)(columns[i] + row[i]);
-        }
+        sumRows(source + y0 * sourceStride, (size_t)sourceStride, y1 - y0, bytes, columns);
         uint8_t *out = target + r * targetStride;
         const Column *p = columns;
         int rows = y1 - y0;
@@ -148,8 +213,6 @@ void reducePixels(const uint8_t *source, int W, int H, uint8_t *target, int w, i
         reduceBoxes<uint64_t>(source, W, H, target, w, h);
     }
 }
-
-bool enlargeWithSse2 = true;
 
 // Sample position in hundredths of a source pixel, kept one hundredth short
 // of the last pixel so that the next neighbour still lies inside.
@@ -231,10 +294,7 @@ static void blendLines(const int16_t *low, const int16_t *high, int fy, int byte
         out[i] = tenThousandths((uint32_t)(low[i] * (100 - fy) + high[i] * fy));
 }
 
-#if defined(__i386__) || defined(__x86_64__)
-#include <emmintrin.h>
-#define SSE2_BLEND 1
-
+#ifdef SCALE_SSE2
 // The same blend 16 bytes at a time: pairs of the two lines' values times
 // the two weights are added by one multiply-add, and the single-precision
 // product with 1/10000 truncates to the same quotient for every sum up to
@@ -279,11 +339,10 @@ static void enlargeByLines(const uint8_t *source, int W, int H, uint8_t *target,
         fraction[c] = sx % 100;
         next[c] = sx / 100 + 1 < W ? 3 : 0;
     }
-#ifdef SSE2_BLEND
-    void (*blend)(const int16_t *, const int16_t *, int, int, uint8_t *) =
-        enlargeWithSse2 && __builtin_cpu_supports("sse2") ? blendLinesSse2 : blendLines;
-#else
     void (*blend)(const int16_t *, const int16_t *, int, int, uint8_t *) = blendLines;
+#ifdef SCALE_SSE2
+    if (useSse2())
+        blend = blendLinesSse2;
 #endif
     int lineRow = -1;
     for (int r = 0; r < h; r++) {

@@ -54,6 +54,17 @@ void checkDigests(const Golden *cases, size_t count)
     }
 }
 
+// The SSE2 paths and the plain ones give the same bytes.
+void checkBothPaths(const Golden *cases, size_t count)
+{
+    for (bool vector : {true, false}) {
+        SCOPED_TRACE(vector ? "SSE2 where the processor has it" : "plain paths");
+        scaleWithSse2 = vector;
+        checkDigests(cases, count);
+    }
+    scaleWithSse2 = true;
+}
+
 TEST(ScalingGolden, ReductionsKeepTheirBytes)
 {
     const Golden cases[] = {
@@ -73,7 +84,7 @@ TEST(ScalingGolden, ReductionsKeepTheirBytes)
         {30000, 2, 7, 1, 0x6e908b33f56e1185ull}, // the widest display-only picture
         {7, 5, 7, 5, 0x39f86d0e085b01ffull}, // equal sizes copy
     };
-    checkDigests(cases, sizeof cases / sizeof *cases);
+    checkBothPaths(cases, sizeof cases / sizeof *cases);
 }
 
 TEST(ScalingGolden, EnlargementsKeepTheirBytes)
@@ -92,13 +103,7 @@ TEST(ScalingGolden, EnlargementsKeepTheirBytes)
         {640, 480, 1920, 1080, 0xe36e4991870d5602ull}, // unequal factors on the two sides
         {1023, 767, 1280, 1024, 0x31bf3675ab2998b3ull},
     };
-    // The vector blend and the plain one give the same bytes.
-    for (bool vector : {true, false}) {
-        SCOPED_TRACE(vector ? "SSE2 blend where the processor has it" : "plain blend");
-        enlargeWithSse2 = vector;
-        checkDigests(cases, sizeof cases / sizeof *cases);
-    }
-    enlargeWithSse2 = true;
+    checkBothPaths(cases, sizeof cases / sizeof *cases);
 }
 
 } // namespace
