@@ -124,6 +124,34 @@ static ColumnSums16 *columnSums(uint16_t *)
 }
 static ColumnSums32 *columnSums(uint32_t *) { return sumColumns<uint32_t>; }
 
+// One row of boxes from its column sums: each box is narrowest columns wide
+// and wider[c] more; N is narrowest when it is known at compile time (0 when
+// not), so that the common small boxes add without a loop.
+template <int N, typename Column>
+static void averageBoxes(const Column *p, const uint8_t *wider, const uint32_t reciprocal[2], int narrowest, int w,
+                         uint8_t *out)
+{
+    int n = N ? N : narrowest;
+    for (int c = 0; c < w; c++, out += 3) {
+        uint32_t blue = 0, green = 0, red = 0;
+        for (int k = 0; k < n; k++, p += 3) {
+            blue += p[0];
+            green += p[1];
+            red += p[2];
+        }
+        if (wider[c]) {
+            blue += p[0];
+            green += p[1];
+            red += p[2];
+            p += 3;
+        }
+        uint32_t m = reciprocal[wider[c]];
+        out[0] = boxAverage(blue, m);
+        out[1] = boxAverage(green, m);
+        out[2] = boxAverage(red, m);
+    }
+}
+
 // Faster way to the same sums: every source row of a box row is added into
 // one line of column sums (a straight pass, 16 columns at a time with SSE2),
 // then each box adds up its columns of that line. The box boundaries of the
@@ -153,18 +181,14 @@ static void reduceByColumnSums(const uint8_t *source, int W, int H, uint8_t *tar
         if (sizeof(Sum) == sizeof(uint32_t) && (int64_t)(narrowest + 1) * rows <= EXACT_RECIPROCAL_BOX) {
             uint32_t reciprocal[2] = {boxReciprocal((uint32_t)(narrowest * rows)),
                                       boxReciprocal((uint32_t)((narrowest + 1) * rows))};
-            for (int c = 0; c < w; c++, out += 3) {
-                const Column *end = columns + columnEnd[c];
-                uint32_t m = reciprocal[wider[c]];
-                uint32_t blue = 0, green = 0, red = 0;
-                for (; p < end; p += 3) {
-                    blue += p[0];
-                    green += p[1];
-                    red += p[2];
-                }
-                out[0] = boxAverage(blue, m);
-                out[1] = boxAverage(green, m);
-                out[2] = boxAverage(red, m);
+            switch (narrowest) {
+            case 1: averageBoxes<1>(columns, wider, reciprocal, 1, w, out); break;
+            case 2: averageBoxes<2>(columns, wider, reciprocal, 2, w, out); break;
+            case 3: averageBoxes<3>(columns, wider, reciprocal, 3, w, out); break;
+            case 4: averageBoxes<4>(columns, wider, reciprocal, 4, w, out); break;
+            case 5: averageBoxes<5>(columns, wider, reciprocal, 5, w, out); break;
+            case 6: averageBoxes<6>(columns, wider, reciprocal, 6, w, out); break;
+            default: averageBoxes<0>(columns, wider, reciprocal, narrowest, w, out); break;
             }
             continue;
         }

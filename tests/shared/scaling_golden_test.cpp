@@ -71,6 +71,10 @@ TEST(ScalingGolden, ReductionsKeepTheirBytes)
         {10, 10, 3, 3, 0xa24f5796aba91cc0ull}, // boxes of 3, 3 and 4 on both sides
         {1, 10, 1, 3, 0xabc373aa0e7453dull},
         {37, 23, 5, 4, 0x56707dfac1b6ddb3ull}, // unequal boxes on both sides
+        {20, 9, 9, 4, 0xbc1a666c449c591eull}, // boxes of 2 or 3 columns
+        {45, 20, 10, 5, 0x26a1c037ca033049ull}, // of 4 or 5
+        {53, 11, 10, 3, 0x66d7c4e9d1ef28e6ull}, // of 5 or 6
+        {62, 13, 10, 2, 0x8d4c7a0b319842d1ull}, // of 6 or 7
         {255, 7, 254, 3, 0x78f76fca097c05bbull}, // boxes of one and two columns
         {97, 89, 97, 40, 0x5e0e83c8f88d56b6ull}, // one side unchanged
         {1000, 3, 7, 1, 0xba1e4da63c2780ebull},
