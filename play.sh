@@ -51,11 +51,22 @@ if [ -n "$PICTURE" ]; then
     else
         PNG=$(mktemp "${TMPDIR:-/tmp}/vextari-picture.XXXXXX.png")
         trap 'rm -f "$PNG"' EXIT
-        if command -v magick >/dev/null; then CONVERT=(magick); else CONVERT=(convert); fi
+        if command -v magick >/dev/null; then
+            CONVERT=(magick)
+        elif command -v convert >/dev/null; then
+            CONVERT=(convert)
+        else
+            echo "play: ImageMagick is needed to read $PICTURE (a PNG goes without it)" >&2
+            exit 1
+        fi
         if ! "${CONVERT[@]}" "${PICTURE}[0]" "png:$PNG" 2>/dev/null; then
             echo "play: ImageMagick cannot read the picture $PICTURE" >&2
             exit 1
         fi
+    fi
+    if ! command -v xclip >/dev/null; then
+        echo "play: xclip is needed to put $PICTURE on the clipboard" >&2
+        exit 1
     fi
     # xclip keeps offering the picture in the background until something
     # else is copied; Wine takes a new selection over after a moment.
