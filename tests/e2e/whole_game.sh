@@ -142,7 +142,7 @@ place() {
 screen_size
 SCREEN_WINDOWS=$(echo $(xdotool search --onlyvisible --name '^$' 2>/dev/null))
 $ZKV bmp 300 250 "$E2E_FILES/picture.bmp"
-clip_bmp "$E2E_FILES/picture.bmp"
+clip_text "no picture yet"
 
 # ---------------------------------------------------------------- creating
 start_game
@@ -151,6 +151,15 @@ if ! wait_window "$CREATE_TITLE" 60; then
     finish
 fi
 FIRST_DIALOG=$WINDOW
+# Continue with no picture on the clipboard warns and keeps the dialog open.
+press "$FIRST_DIALOG" Return
+if wait_window "Error" 10; then
+    press "$WINDOW" Return
+    check "the first dialog stays open after the warning" wait_window "$CREATE_TITLE" 5
+else
+    fail "Continue without a picture gave no warning"
+fi
+clip_bmp "$E2E_FILES/picture.bmp"
 press "$FIRST_DIALOG" Return # Continue
 if ! wait_other_window "$CREATE_TITLE" "$FIRST_DIALOG" 30; then
     fail "Continue did not lead to the second dialog"
