@@ -8,6 +8,7 @@
 #include "imaging/imaging_win32.h"
 #include "messages/feedback_win32.h"
 #include "model/datafile.h"
+#include "trays/tray_window_win32.h"
 #include "trays/trays.h"
 
 #define QUIT_QUESTION "Current jigsaw status has not been saved: do you still wish to quit?"
@@ -257,6 +258,22 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         if (wParam != START_TIMER)
             break;
         startJigsaw();
+        return 0;
+    case WM_PAINT:
+        if (!trayPaint(window))
+            break;
+        return 0;
+    case WM_VSCROLL:
+        trayVerticalScroll(wParam);
+        return 0;
+    case WM_LBUTTONDOWN:
+        trayLeftButton(lParam);
+        return 0;
+    case WM_LBUTTONDBLCLK:
+        trayDoubleClick();
+        return 0;
+    case WM_RBUTTONDOWN:
+        trayRightButton(lParam);
         return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);

@@ -1,9 +1,12 @@
-// gdi_bench_win32.cpp: drawing a piece against one plain BitBlt of the same cell, run by hand under Wine
+// gdi_bench_win32.cpp: drawing a piece, and a full repaint of the tray window, against plain BitBlts of a cell, run by hand under Wine
 //
-// A turned Traditional2 piece of the largest cell (piece size 75), drawn with
+// A turned Traditional2 piece of the largest cell (151 pixels), drawn with
 // and without a brush into a memory bitmap and into a window, each timed over
-// many calls against one BitBlt of the same cell from a memory bitmap. The
-// parts of a drawing are timed alone too, to show where the time goes.
+// many calls against one BitBlt of the same cell from a memory bitmap, with
+// drawPiece's work objects made on every call and kept. The parts of a
+// drawing are timed alone too, to show where the time goes. Then a 1280 x 1024
+// tray window of the smallest pieces is repainted, from the paint to the last
+// slot that the idle redraw draws, against as many BitBlts of a cell into it.
 #include <windows.h>
 
 #include <chrono>
@@ -11,11 +14,13 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "app/app.h"
 #include "app/globals.h"
 #include "imaging/imaging_win32.h"
 #include "model/grid.h"
 #include "model/random.h"
 #include "model/status.h"
+#include "trays/trays.h"
 
 namespace {
 
@@ -33,14 +38,15 @@ double microseconds(int count, Work work)
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / count;
 }
 
-void makeJigsaw()
+void makeJigsaw(int width, int height, int pieceSize)
 {
     JigsawStatus &js = jigsawStatus;
+    freeJigsawBlocks(true);
     memset(&js, 0, sizeof js);
     seedRandom(7);
-    js.pictureWidth = 1500;
-    js.pictureHeight = 1200;
-    js.pieceSize = PIECE_SIZE_MAX;
+    js.pictureWidth = width;
+    js.pictureHeight = height;
+    js.pieceSize = pieceSize;
     js.pieceShape = SHAPE_TRADITIONAL2;
     js.randomOrientation = 1;
     sizeGrid(-1);
@@ -74,12 +80,22 @@ void benchTarget(const char *name, HDC target, int count)
     printf("%s, cell %d x %d, %d calls each\n", name, n, n, count);
     double floor = microseconds(count, [&] { BitBlt(target, 10, 10, n, n, source, 0, 0, SRCCOPY); });
     report("BitBlt of the cell (floor)", floor, floor);
-    report("drawPiece, turned, with a brush", microseconds(count, [&] { drawPiece(piece, target, 10, 10, n, n, true, brush); }), floor);
-    report("drawPiece, turned, without a brush", microseconds(count, [&] { drawPiece(piece, target, 10, 10, n, n, false, nullptr); }), floor);
-    lockPieceTable(true);
-    pieceRecord(piece)->orientation = 0;
-    lockPieceTable(false);
-    report("drawPiece, unturned, with a brush", microseconds(count, [&] { drawPiece(piece, target, 10, 10, n, n, true, brush); }), floor);
+    for (int kept = 0; kept < 2; kept++) {
+        if (kept)
+            createPieceWork(n);
+        else
+            releasePieceWork();
+        printf(kept ? " work objects kept (after):\n" : " work objects made on every call (before):\n");
+        lockPieceTable(true);
+        pieceRecord(piece)->orientation = 1;
+        lockPieceTable(false);
+        report("drawPiece, turned, with a brush", microseconds(count, [&] { drawPiece(piece, target, 10, 10, n, n, true, brush); }), floor);
+        report("drawPiece, turned, without a brush", microseconds(count, [&] { drawPiece(piece, target, 10, 10, n, n, false, nullptr); }), floor);
+        lockPieceTable(true);
+        pieceRecord(piece)->orientation = 0;
+        lockPieceTable(false);
+        report("drawPiece, unturned, with a brush", microseconds(count, [&] { drawPiece(piece, target, 10, 10, n, n, true, brush); }), floor);
+    }
 
     // The parts, each alone.
     report("  3 DCs + 3 bitmaps made and deleted", microseconds(count, [&] {
@@ -142,12 +158,84 @@ void benchTarget(const char *name, HDC target, int count)
     DeleteObject(brush);
 }
 
+LRESULT CALLBACK trayBenchProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_PAINT)
+        return mainWindowProc(window, message, wParam, lParam);
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+// The whole client area of a 1280 x 1024 tray window repainted and drawn
+// slot by slot by the idle redraw, as the main loop runs it.
+void benchTrayRepaint(int rounds)
+{
+    makeJigsaw(1500, 1200, PIECE_SIZE_MIN);
+    const JigsawStatus &js = jigsawStatus;
+    WNDCLASSA trayClass = {};
+    trayClass.lpfnWndProc = trayBenchProc;
+    trayClass.hInstance = GetModuleHandleA(nullptr);
+    trayClass.lpszClassName = "vextariBenchTray";
+    RegisterClassA(&trayClass);
+    mainWindow = CreateWindowA("vextariBenchTray", "", WS_POPUP | WS_VISIBLE | WS_VSCROLL, 0, 0, 1280, 1024, nullptr,
+                               nullptr, GetModuleHandleA(nullptr), nullptr);
+    jigsawStatus.selectedSlot = -1;
+    createSchemeObjects();
+    jigsawOpen = true;
+    layoutTrayWindow(TRAY_LAYOUT_TITLE | TRAY_LAYOUT_REPAINT | TRAY_LAYOUT_TOP);
+    UpdateWindow(mainWindow);
+    while (redrawNextTraySlot()) {
+    }
+    int first, end;
+    visibleSlots(&first, &end);
+    int slots = end - first, n = js.cellSize;
+    printf("tray window 1280 x 1024, cell %d x %d, %d columns x %d rows, %d slots, %d rounds\n", n, n,
+           js.trayColumns, js.trayRowsVisible, slots, rounds);
+
+    for (int kept = 0; kept < 2; kept++) {
+        if (kept)
+            createPieceWork(n);
+        else
+            releasePieceWork();
+        int drawn = 0;
+        double us = microseconds(rounds, [&] {
+            InvalidateRect(mainWindow, nullptr, FALSE);
+            UpdateWindow(mainWindow);
+            while (redrawNextTraySlot())
+                drawn++;
+        });
+        HDC dc = GetDC(mainWindow);
+        HDC source = CreateCompatibleDC(dc);
+        HBITMAP sourceBitmap = CreateCompatibleBitmap(dc, n, n);
+        HGDIOBJ oldSource = SelectObject(source, sourceBitmap);
+        double floor = microseconds(rounds, [&] {
+            for (int s = first; s < end; s++) {
+                int x, y;
+                slotPosition(s, &x, &y);
+                BitBlt(dc, x, y, n, n, source, 0, 0, SRCCOPY);
+            }
+        });
+        SelectObject(source, oldSource);
+        DeleteObject(sourceBitmap);
+        DeleteDC(source);
+        ReleaseDC(mainWindow, dc);
+        printf(" work objects %s: %.0f slots/s (%d drawn per repaint), BitBlt floor %.0f cells/s, %.1f x BitBlt\n",
+               kept ? "kept (after)" : "made on every call (before)", slots / (us / 1e6), drawn / (rounds + 1),
+               slots / (floor / 1e6), us / floor);
+    }
+    jigsawOpen = false;
+    destroySchemeObjects();
+    DestroyWindow(mainWindow);
+    mainWindow = nullptr;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     int count = argc > 1 ? atoi(argv[1]) : 2000;
-    makeJigsaw();
+    // The largest cell a jigsaw has: two pieces of 112 pixels across a
+    // 224-pixel side, at the largest setting.
+    makeJigsaw(224, 224, PIECE_SIZE_MAX);
     HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);
     HBITMAP bitmap = CreateCompatibleBitmap(screen, 400, 400);
@@ -164,5 +252,7 @@ int main(int argc, char **argv)
     benchTarget("window target", dc, count);
     ReleaseDC(window, dc);
     DestroyWindow(window);
+
+    benchTrayRepaint(argc > 2 ? atoi(argv[2]) : 5);
     return 0;
 }

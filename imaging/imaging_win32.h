@@ -43,9 +43,14 @@ void drawSquareBorderLines(HDC dc, int piece, const PieceOutline *outline);
 void rotateCell(HDC dc, HBITMAP bitmap, int n, int orientation);
 void createRotationBlocks();
 void releaseRotationBlocks();
+// drawPiece's memory contexts and bitmaps, kept at side x side for the life
+// of the jigsaw's windows; a drawing they cannot serve makes its own.
+void createPieceWork(int side);
+void releasePieceWork();
 
 // The drawing objects that live as long as an open jigsaw: the scheme
-// brushes, the rotation blocks (with randomOrientation) and the ghost bitmap.
+// brushes, the rotation blocks (with randomOrientation), drawPiece's work
+// objects at the cell size and the ghost bitmap.
 void createSchemeObjects();
 // Safe to call when nothing exists.
 void destroySchemeObjects();

@@ -70,20 +70,106 @@ static void copyPicturePart(HDC dc, const PieceOutline *outline, int width, int 
     unlockBlock(pictureHandle);
 }
 
+// The three memory device contexts of drawPiece with their bitmaps: made
+// once with the scheme objects at the jigsaw's cell size, since making them
+// on every call cost most of a drawing's time.
+struct PieceWork {
+    HDC mask, background, image;
+    HBITMAP bitmaps[3];
+    HGDIOBJ old[3];
+    int side;
+    WORD bitsPerPixel;
+};
+static PieceWork pieceWork;
+
+static WORD bitmapDepth(HBITMAP bitmap)
+{
+    BITMAP info;
+    if (!bitmap || !GetObjectA(bitmap, sizeof info, &info))
+        return 0;
+    return info.bmBitsPixel;
+}
+
+// Makes the three contexts and w x h bitmaps compatible with reference.
+static bool makeWork(PieceWork *work, HDC reference, int w, int h)
+{
+    HDC *dcs[3] = {&work->mask, &work->background, &work->image};
+    for (int i = 0; i < 3; i++) {
+        *dcs[i] = CreateCompatibleDC(reference);
+        work->bitmaps[i] = CreateCompatibleBitmap(reference, w, h);
+        work->old[i] = *dcs[i] && work->bitmaps[i] ? SelectObject(*dcs[i], work->bitmaps[i]) : nullptr;
+    }
+    return work->old[0] && work->old[1] && work->old[2];
+}
+
+static void releaseWork(PieceWork *work)
+{
+    HDC *dcs[3] = {&work->mask, &work->background, &work->image};
+    for (int i = 0; i < 3; i++) {
+        if (*dcs[i] && work->old[i])
+            SelectObject(*dcs[i], work->old[i]);
+        if (work->bitmaps[i])
+            DeleteObject(work->bitmaps[i]);
+        if (*dcs[i])
+            DeleteDC(*dcs[i]);
+    }
+    *work = PieceWork();
+}
+
+void createPieceWork(int side)
+{
+    releasePieceWork();
+    if (side <= 0)
+        return;
+    HDC screen = GetDC(nullptr);
+    if (makeWork(&pieceWork, screen, side, side)) {
+        pieceWork.side = side;
+        pieceWork.bitsPerPixel = bitmapDepth(pieceWork.bitmaps[0]);
+    } else {
+        releaseWork(&pieceWork);
+    }
+    ReleaseDC(nullptr, screen);
+}
+
+void releasePieceWork() { releaseWork(&pieceWork); }
+
+// The kept objects serve a drawing that fits in them and whose target makes
+// bitmaps of their depth (a window's, or a memory context holding a bitmap
+// like theirs); a turned drawing needs their exact side, since the turn
+// reads the whole bitmap.
+static bool keptWorkServes(HDC target, int width, int height, int rotation)
+{
+    if (!pieceWork.side || width > pieceWork.side || height > pieceWork.side)
+        return false;
+    if (rotation != 0 && (width != pieceWork.side || height != pieceWork.side))
+        return false;
+    if (GetObjectType(target) != OBJ_MEMDC)
+        return GetDeviceCaps(target, BITSPIXEL) * GetDeviceCaps(target, PLANES) == pieceWork.bitsPerPixel;
+    return bitmapDepth((HBITMAP)GetCurrentObject(target, OBJ_BITMAP)) == pieceWork.bitsPerPixel;
+}
+
 void drawPiece(int piece, HDC target, int x, int y, int width, int height, bool centred, HBRUSH brush)
 {
-    HDC maskDc = CreateCompatibleDC(target);
-    HDC backgroundDc = CreateCompatibleDC(target);
-    HDC imageDc = CreateCompatibleDC(target);
-    HBITMAP mask = CreateCompatibleBitmap(target, width, height);
-    HBITMAP background = CreateCompatibleBitmap(target, width, height);
-    HBITMAP image = CreateCompatibleBitmap(target, width, height);
-    HGDIOBJ oldMask = SelectObject(maskDc, mask);
-    HGDIOBJ oldBackground = SelectObject(backgroundDc, background);
-    HGDIOBJ oldImage = SelectObject(imageDc, image);
-
     PieceOutline *outline = preparePieceOutline(piece, width, height, centred);
     const POINT *points = (const POINT *)outline->points;
+    int rotation = outline->rotation;
+    if (rotation != 0 && width != height) {
+        // Reported once; the piece is drawn unturned.
+        reportInternalError(mainWindow, "Attempt to rotate non-square piece");
+        rotation = 0;
+    }
+
+    PieceWork made = {};
+    PieceWork *work = &pieceWork;
+    if (!keptWorkServes(target, width, height, rotation)) {
+        work = &made;
+        if (!makeWork(work, target, width, height)) {
+            releaseWork(work);
+            return;
+        }
+    }
+    HDC maskDc = work->mask, backgroundDc = work->background, imageDc = work->image;
+    HBITMAP mask = work->bitmaps[0], image = work->bitmaps[2];
 
     // The mask: white inside the piece, its border included, black outside.
     SelectObject(maskDc, GetStockObject(BLACK_BRUSH));
@@ -91,16 +177,11 @@ void drawPiece(int piece, HDC target, int x, int y, int width, int height, bool 
     SelectObject(maskDc, GetStockObject(WHITE_BRUSH));
     SelectObject(maskDc, GetStockObject(WHITE_PEN));
     Polygon(maskDc, points, outline->pointCount);
-
-    int rotation = outline->rotation;
-    if (rotation != 0 && width != height) {
-        // Reported once; the piece is drawn unturned.
-        reportInternalError(mainWindow, "Attempt to rotate non-square piece");
-        rotation = 0;
-    }
     if (rotation != 0)
         rotateCell(maskDc, mask, width, rotation);
 
+    // Black where the picture does not reach, as in a new bitmap.
+    PatBlt(imageDc, 0, 0, width, height, BLACKNESS);
     copyPicturePart(imageDc, outline, width, height);
     Polyline(imageDc, points, outline->pointCount);
     if (jigsawStatus.pieceShape == SHAPE_SQUARE && piece >= 0)
@@ -123,13 +204,6 @@ void drawPiece(int piece, HDC target, int x, int y, int width, int height, bool 
 
     if (oldBrush)
         SelectObject(backgroundDc, oldBrush);
-    SelectObject(maskDc, oldMask);
-    SelectObject(backgroundDc, oldBackground);
-    SelectObject(imageDc, oldImage);
-    DeleteObject(mask);
-    DeleteObject(background);
-    DeleteObject(image);
-    DeleteDC(maskDc);
-    DeleteDC(backgroundDc);
-    DeleteDC(imageDc);
+    if (work == &made)
+        releaseWork(work);
 }

@@ -13,6 +13,7 @@ void createSchemeObjects()
         schemeBrushes[i] = CreateSolidBrush(schemeColours[i]);
     if (jigsawStatus.randomOrientation)
         createRotationBlocks();
+    createPieceWork(jigsawStatus.cellSize);
     createGhostBitmap();
 }
 
@@ -24,6 +25,7 @@ void destroySchemeObjects()
             schemeBrushes[i] = nullptr;
         }
     releaseRotationBlocks();
+    releasePieceWork();
     releaseGhostBitmap();
 }
 

@@ -1,4 +1,10 @@
 // trays.h: the tray rules and the tray window's grid
+//
+// The four trays hold the pieces not yet on the board; the tray window shows
+// the current tray as a grid of cellSize squares, row by row. Everything here
+// is portable: the few calls that reach the window (drawing a square, the
+// scroll bar, the title, the squeak, the full-tray message, the Tray menu,
+// the ghost) go through trays/tray_ui.h.
 #ifndef VEXTARI_TRAYS_TRAYS_H
 #define VEXTARI_TRAYS_TRAYS_H
 
@@ -7,19 +13,77 @@
 #define TRAY_LAYOUT_REPAINT 2 // repaint the whole client area and set the scroll bar
 #define TRAY_LAYOUT_TOP 4     // show the current tray from its first row
 
+// Capacity of the tray window's title, characters without the NUL.
+#define TRAY_TITLE_CAPACITY 200
+
+// Codes of scrollTray, as the vertical scroll bar's notification gives them.
+enum TrayScrollCode {
+    TRAY_LINE_UP = 0,
+    TRAY_LINE_DOWN = 1,
+    TRAY_PAGE_UP = 2,
+    TRAY_PAGE_DOWN = 3,
+    TRAY_THUMB_POSITION = 4,
+    TRAY_THUMB_TRACK = 5,
+    TRAY_TOP = 6,
+    TRAY_BOTTOM = 7
+};
+
+// A rectangle of the tray window's client area, right and bottom exclusive.
+struct TrayRect {
+    int left, top, right, bottom;
+};
+
+// View state that is not saved with the record.
+struct TrayViewState {
+    int trayRedrawCursor; // the slot at which the idle redraw resumes its scan
+    bool redrawBusy;      // set while the idle redraw runs
+};
+extern TrayViewState trayView;
+
+// ---- the rules
+
+// A left button press at a client point: selects the slot under it, or in a
+// transfer mode moves its piece to the target; beside every slot, a squeak.
+void trayClick(int x, int y);
+// A right button press at a client point: turns the piece under it by the
+// quarter turns that the point in its square asks for, and draws it.
+void turnPieceAt(int x, int y);
 // Takes the selected slot's piece out of the current tray, right after it
 // has been placed on the board.
 void removeSelectedPiece();
-// Closes the holes of one tray.
+// Closes the holes of one tray, keeping the order of its pieces.
 void compactTray(int tray);
 // Moves the piece in a slot of the current tray (or, with -1, every piece of
 // it) to the transfer target.
 void transferPieces(int slot);
+// Slot capacity of a tray.
+int trayCapacity(int tray);
+
+// ---- the view
+
 // Makes slot (of the current tray, or -1) the selected slot and redraws the
 // slots whose highlight changes.
 void selectSlot(int slot);
 // Recomputes the tray window's grid from its client size.
 void layoutTrayWindow(int flags);
+// The slot of the current tray under a client point, or -1; *turn (when
+// given) receives the quarter turns that a right press there asks for.
+int traySlotAt(int x, int y, int *turn);
+// False when the slot is not visible; otherwise the top-left corner of its square.
+bool slotPosition(int slot, int *x, int *y);
+// The visible slots of the current tray, first up to (not including) end.
+void visibleSlots(int *first, int *end);
+// The vertical scroll bar's notification.
+void scrollTray(int code, int thumb);
+// Sets the scroll bar from the grid.
+void updateTrayScrollBar();
+// Marks for drawing every visible slot whose square overlaps rect.
+void markTraySlots(const TrayRect &rect);
+// Sets the tray window's title from the current tray and the transfer mode.
+void updateTrayTitle();
+// Draws one square at (x, y) of the tray window: piece, or -1 for an empty
+// square in the tray's colour; highlighted on white with a frame.
+void drawTraySlot(int piece, int x, int y, bool highlighted);
 
 // Draws the next visible slot of the current tray marked for drawing; true
 // when it drew one.

@@ -1,0 +1,294 @@
+// tray_window_test.cpp: the tray window under Wine: lazy painting and the idle redraw, highlight and holes, scrolling by a row, presses, title and the full-tray box
+#include "tests/win32/imaging_fixture.h"
+
+#include "app/app.h"
+#include "trays/trays.h"
+
+namespace {
+
+// The tray window's messages that the tray rules handle go to the real
+// window procedure; its creation and destruction, which start and end the
+// game, stay with the default one.
+LRESULT CALLBACK trayGridProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_PAINT:
+    case WM_VSCROLL:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+        return mainWindowProc(window, message, wParam, lParam);
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+HWND makeTrayGrid(int clientW, int clientH)
+{
+    static bool registered;
+    if (!registered) {
+        WNDCLASSA grid = {};
+        grid.style = CS_DBLCLKS;
+        grid.lpfnWndProc = trayGridProc;
+        grid.hInstance = GetModuleHandleA(nullptr);
+        grid.hCursor = LoadCursor(nullptr, IDC_ARROW);
+        grid.lpszClassName = "vextariTestTrayGrid";
+        RegisterClassA(&grid);
+        registered = true;
+    }
+    DWORD style = WS_POPUP | WS_VISIBLE | WS_VSCROLL;
+    RECT frame = {0, 0, clientW + GetSystemMetrics(SM_CXVSCROLL), clientH};
+    AdjustWindowRect(&frame, style, FALSE);
+    HWND window = CreateWindowA("vextariTestTrayGrid", "", style, 40, 40, frame.right - frame.left,
+                                frame.bottom - frame.top, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    return window;
+}
+
+uint32_t fromColourRef(COLORREF c) { return rgb(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+struct TrayWindow : ImagingTest {
+    HWND savedTray = nullptr, tray = nullptr;
+    int side = 0;
+    void SetUp() override
+    {
+        ImagingTest::SetUp();
+        savedTray = mainWindow;
+        trayView = TrayViewState();
+    }
+    void TearDown() override
+    {
+        jigsawOpen = false;
+        if (tray)
+            DestroyWindow(tray);
+        mainWindow = savedTray;
+        pumpMessages();
+        ImagingTest::TearDown();
+    }
+
+    // 80 pieces in a window of 4 columns and 3 rows of slots, laid out and
+    // painted as the jigsaw's windows open; nothing is drawn yet.
+    void openTray()
+    {
+        makeJigsaw(300, 240, 30, SHAPE_TRADITIONAL2, true);
+        ASSERT_GE(jigsawStatus.pieceCount, 40);
+        side = jigsawStatus.cellSize;
+        jigsawStatus.selectedSlot = -1;
+        createSchemeObjects();
+        tray = makeTrayGrid(4 * side + 10, 3 * side);
+        ASSERT_NE(tray, nullptr);
+        mainWindow = tray;
+        jigsawOpen = true;
+        layoutTrayWindow(TRAY_LAYOUT_TITLE | TRAY_LAYOUT_REPAINT | TRAY_LAYOUT_TOP);
+        ASSERT_EQ(jigsawStatus.trayColumns, 4);
+        ASSERT_EQ(jigsawStatus.trayRowsVisible, 3);
+        UpdateWindow(tray);
+    }
+    uint32_t trayColour() const
+    {
+        return fromColourRef(schemeColours[traySchemeIndex(jigsawStatus.colourScheme, jigsawStatus.currentTray)]);
+    }
+    std::vector<uint32_t> squarePixels(int slot)
+    {
+        int x, y;
+        EXPECT_TRUE(slotPosition(slot, &x, &y)) << "slot " << slot;
+        HDC dc = GetDC(tray);
+        std::vector<uint32_t> pixels = readPixels(dc, x, y, side, side);
+        ReleaseDC(tray, dc);
+        return pixels;
+    }
+    bool isEmptySquare(int slot)
+    {
+        for (uint32_t p : squarePixels(slot))
+            if (p != trayColour())
+                return false;
+        return true;
+    }
+    // The square as the slot's piece alone draws it.
+    std::vector<uint32_t> expectedSquare(int slot, bool highlighted)
+    {
+        int piece = piecesInSlot(slot);
+        Canvas canvas(side, side);
+        HBRUSH brush = highlighted ? (HBRUSH)GetStockObject(WHITE_BRUSH)
+                                   : schemeBrushes[traySchemeIndex(jigsawStatus.colourScheme, 0)];
+        drawPiece(piece, canvas.dc, 0, 0, side, side, true, brush);
+        if (highlighted) {
+            HGDIOBJ old = SelectObject(canvas.dc, GetStockObject(NULL_BRUSH));
+            Rectangle(canvas.dc, 0, 0, side, side);
+            SelectObject(canvas.dc, old);
+        }
+        return readPixels(canvas.dc, 0, 0, side, side);
+    }
+    static int piecesInSlot(int slot)
+    {
+        TraySlot *base = (TraySlot *)lockBlock(trayTableHandle);
+        int piece = (*traySlot(base, 0, slot) & SLOT_PIECE_MASK) - 1;
+        unlockBlock(trayTableHandle);
+        return piece;
+    }
+    void drawAll()
+    {
+        for (int i = 0; i < 100 && redrawNextTraySlot(); i++) {
+        }
+    }
+};
+
+TEST_F(TrayWindow, APaintDrawsNoPieceAndTheIdleRedrawDrawsOneSlotPerPassInOrder)
+{
+    trayView.trayRedrawCursor = 5;
+    openTray();
+    for (int slot = 0; slot < 12; slot++)
+        EXPECT_TRUE(isEmptySquare(slot)) << "slot " << slot << " drawn by the paint";
+    std::vector<int> order = {5, 6, 7, 8, 9, 10, 11, 0, 1, 2, 3, 4};
+    for (size_t n = 0; n < order.size(); n++) {
+        SCOPED_TRACE(testing::Message() << "pass " << n);
+        ASSERT_TRUE(redrawNextTraySlot());
+        EXPECT_EQ(squarePixels(order[n]), expectedSquare(order[n], false));
+        if (n + 1 < order.size()) {
+            EXPECT_TRUE(isEmptySquare(order[n + 1]));
+        }
+    }
+    EXPECT_FALSE(redrawNextTraySlot()) << "nothing left: the main loop may sleep";
+}
+
+TEST_F(TrayWindow, TheSelectedSlotIsWhiteWithABlackFrameAndAPlacedPieceLeavesTheTrayColour)
+{
+    openTray();
+    drawAll();
+    selectSlot(6);
+    std::vector<uint32_t> square = squarePixels(6);
+    EXPECT_EQ(square, expectedSquare(6, true));
+    for (int i = 0; i < side; i++) {
+        EXPECT_EQ(square[i], 0u) << "top frame at " << i;
+        EXPECT_EQ(square[(size_t)(side - 1) * side + i], 0u) << "bottom frame at " << i;
+        EXPECT_EQ(square[(size_t)i * side], 0u) << "left frame at " << i;
+        EXPECT_EQ(square[(size_t)i * side + side - 1], 0u) << "right frame at " << i;
+    }
+    EXPECT_EQ(square[side + 1], 0xFFFFFFu) << "white inside the frame, beside the piece";
+    EXPECT_NE(squarePixels(5)[side + 1], 0xFFFFFFu) << "an unselected slot is on the tray colour";
+    selectSlot(2);
+    EXPECT_EQ(squarePixels(6), expectedSquare(6, false));
+    EXPECT_EQ(squarePixels(2), expectedSquare(2, true));
+
+    int piece = selectedPiece();
+    lockPieceTable(true);
+    pieceRecord(piece)->placed = 1;
+    lockPieceTable(false);
+    jigsawStatus.piecesPlaced = 1;
+    removeSelectedPiece();
+    EXPECT_TRUE(isEmptySquare(2));
+    selectSlot(2);
+    EXPECT_TRUE(isEmptySquare(2)) << "a selected hole is not framed";
+    EXPECT_FALSE(redrawNextTraySlot());
+}
+
+TEST_F(TrayWindow, ScrollingByARowMovesThePixelsAndRedrawsOnlyTheNewRow)
+{
+    openTray();
+    drawAll();
+    std::vector<std::vector<uint32_t>> before;
+    for (int slot = 0; slot < 12; slot++)
+        before.push_back(squarePixels(slot));
+    SendMessageA(tray, WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0);
+    EXPECT_EQ(jigsawStatus.topRow[0], 1);
+    EXPECT_EQ(GetScrollPos(tray, SB_VERT), 1);
+    // Slots 4..11 moved up a row untouched; the new row 12..15 waits, empty.
+    for (int slot = 4; slot < 12; slot++)
+        EXPECT_EQ(squarePixels(slot), before[slot]) << "slot " << slot;
+    for (int slot = 12; slot < 16; slot++)
+        EXPECT_TRUE(isEmptySquare(slot)) << "slot " << slot;
+    std::vector<int> drawn;
+    for (int i = 0; i < 20 && redrawNextTraySlot(); i++)
+        drawn.push_back(trayView.trayRedrawCursor);
+    EXPECT_EQ(drawn, (std::vector<int>{12, 13, 14, 15}));
+    for (int slot = 12; slot < 16; slot++)
+        EXPECT_EQ(squarePixels(slot), expectedSquare(slot, false)) << "slot " << slot;
+}
+
+TEST_F(TrayWindow, PressesSelectAndTurnAndTheTitleAndTheFullTrayBoxSpeakToThePlayer)
+{
+    openTray();
+    char title[256];
+    GetWindowTextA(tray, title, sizeof title);
+    EXPECT_STREQ(title, "ZKV: Tray[1] to Picture");
+
+    int x, y;
+    ASSERT_TRUE(slotPosition(3, &x, &y));
+    SendMessageA(tray, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x + 2, y + 2));
+    EXPECT_EQ(jigsawStatus.selectedSlot, 3);
+    int piece = piecesInSlot(5);
+    lockPieceTable(true);
+    int before = pieceRecord(piece)->orientation;
+    lockPieceTable(false);
+    ASSERT_TRUE(slotPosition(5, &x, &y));
+    SendMessageA(tray, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(x + side - 2, y + 2));
+    EXPECT_EQ(jigsawStatus.selectedSlot, 5);
+    lockPieceTable(true);
+    EXPECT_EQ(pieceRecord(piece)->orientation, (before + 1) % 4);
+    lockPieceTable(false);
+    EXPECT_EQ(squarePixels(5), expectedSquare(5, true));
+
+    jigsawStatus.transferTarget = 2;
+    layoutTrayWindow(TRAY_LAYOUT_TITLE);
+    GetWindowTextA(tray, title, sizeof title);
+    EXPECT_STREQ(title, "ZKV: Tray[1] to Tray[3]");
+    jigsawStatus.otherTrayCapacity = 0; // no room in tray 3
+    clearBoxes();
+    ASSERT_TRUE(slotPosition(7, &x, &y));
+    SendMessageA(tray, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x + 2, y + 2));
+    ASSERT_EQ(seenBoxes().size(), 1u);
+    EXPECT_EQ(seenBoxes()[0].text, "Insufficient space in tray[3] for transferred piece(s)");
+    EXPECT_EQ(seenBoxes()[0].owner, tray);
+    EXPECT_EQ(jigsawStatus.piecesInTray[2], 0);
+    EXPECT_EQ(jigsawStatus.piecesInTray[0], jigsawStatus.pieceCount);
+}
+
+// drawPiece with its kept objects draws what it draws with objects of its own.
+TEST_F(TrayWindow, KeptDrawingObjectsChangeNoPixel)
+{
+    struct Case {
+        const char *what;
+        int shape;
+    } cases[] = {
+        {"square", SHAPE_SQUARE},
+        {"zigzag", SHAPE_ZIGZAG},
+        {"traditional 1", SHAPE_TRADITIONAL1},
+        {"traditional 2", SHAPE_TRADITIONAL2},
+    };
+    HBRUSH brush = CreateSolidBrush(RGB(20, 140, 60));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        makeJigsaw(200, 160, 30, c.shape, true);
+        createSchemeObjects();
+        int n = jigsawStatus.cellSize;
+        int pieces[] = {0, jigsawStatus.columns + 1, jigsawStatus.pieceCount - 1};
+        for (int piece : pieces)
+            for (int orientation = 0; orientation < 4; orientation++)
+                for (int way = 0; way < 3; way++) {
+                    SCOPED_TRACE(testing::Message() << "piece " << piece << " orientation " << orientation
+                                                    << " way " << way);
+                    setOrientation(piece, orientation);
+                    // way 0: with a brush; 1: over the target; 2: a smaller rectangle, unturned
+                    int w = way == 2 ? n - 7 : n, h = way == 2 ? n - 3 : n;
+                    if (way == 2)
+                        setOrientation(piece, 0);
+                    std::vector<uint32_t> drawn[2];
+                    for (int kept = 0; kept < 2; kept++) {
+                        if (kept)
+                            createPieceWork(n);
+                        else
+                            releasePieceWork();
+                        Canvas canvas(n + 4, n + 4);
+                        paintPixels(canvas.dc, 0, 0, n + 4, n + 4,
+                                    [](int x, int y) { return rgb(x * 7 & 255, 0x40, y * 5 & 255); });
+                        drawPiece(piece, canvas.dc, 2, 2, w, h, way != 1, way == 1 ? nullptr : brush);
+                        drawn[kept] = readPixels(canvas.dc, 0, 0, n + 4, n + 4);
+                    }
+                    EXPECT_TRUE(drawn[0] == drawn[1]);
+                }
+        destroySchemeObjects();
+        freeJigsawBlocks(true);
+    }
+    DeleteObject(brush);
+    EXPECT_TRUE(seenBoxes().empty());
+}
+
+} // namespace

@@ -1,0 +1,33 @@
+// tray_ui.h: the calls through which the tray rules reach the tray window
+//
+// Two sides: trays/tray_ui_win32.cpp works on the real window, its scroll
+// bar, title and message boxes; trays/tray_ui_host.cpp records the calls (and
+// plays the window's part in scrolling) for the native tests. drawTraySlot of
+// trays/trays.h belongs to this seam too.
+#ifndef VEXTARI_TRAYS_TRAY_UI_H
+#define VEXTARI_TRAYS_TRAY_UI_H
+
+// The tray window's client size in pixels.
+void trayClientSize(int *width, int *height);
+// Invalidates the whole client area without erasing it.
+void trayRepaint();
+// Scrolls the client area's contents down by dy pixels (up when negative),
+// invalidates the strip it uncovers and updates the window at once, so that
+// its paint marks the slots there.
+void trayScrollContents(int dy);
+// Sets the vertical scroll bar's range 0..maximum, page and position in one
+// call, disabling it when nothing can be scrolled.
+void traySetScrollBar(int maximum, int page, int position);
+// The scroll bar's current position.
+int trayScrollPosition();
+void traySetTitle(const char *title);
+// A refused action.
+void traySqueak();
+// The full-tray message with the tray's number as shown.
+void trayShowFull(const char *trayNumber);
+// Brings the Tray menu in line with the trays.
+void trayRefreshMenu();
+// Hides the ghost of the selected piece.
+void trayHideGhost();
+
+#endif
