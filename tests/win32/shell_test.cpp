@@ -430,6 +430,145 @@ TEST_F(ShellWindows, EndOfTheSessionSavesWithoutAnyBox)
     }
 }
 
+// Every piece on the board, every tray empty: a finished jigsaw.
+void finishJigsaw()
+{
+    lockPieceTable(true);
+    for (int k = 0; k < jigsawStatus.pieceCount; k++)
+        pieceRecord(k)->placed = 1;
+    lockPieceTable(false);
+    for (int t = 0; t < TRAY_COUNT; t++)
+        jigsawStatus.slotsUsed[t] = jigsawStatus.piecesInTray[t] = 0;
+    jigsawStatus.piecesPlaced = jigsawStatus.pieceCount;
+}
+
+TEST_F(ShellWindows, StartPutsTheFilesViewFieldsRightBeforeAnythingDraws)
+{
+    struct StartCase {
+        const char *what;
+        int scheme, mode, slot;
+        bool finished;
+        const char *checkedScheme, *checkedMode;
+    };
+    const StartCase cases[] = {
+        {"scheme 7, mode 9, slot 40", 7, 9, 40, false, "  &dark checked", " &blank checked"},
+        {"scheme -1, mode -2, slot -7", -1, -2, -7, false, "  &dark checked", " &blank checked"},
+        {"light, outline, finished", 0, 2, 0, true, "  &light checked", " &outline checked"},
+    };
+    for (const StartCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        closeJigsawWindows();
+        makeTrayWindow();
+        if (!pieceTableHandle) {
+            makeJigsaw(200, 150, 40, SHAPE_TRADITIONAL2);
+            jigsawStatus.magic = jigsawStatus.endMagic = STATUS_MAGIC;
+            jigsawStatus.version = STATUS_VERSION;
+        }
+        if (c.finished)
+            finishJigsaw();
+        jigsawStatus.colourScheme = c.scheme;
+        jigsawStatus.pictureMode = c.mode;
+        jigsawStatus.selectedSlot = c.slot;
+        dataFileName = fileName("shell_start.ZKV");
+        ASSERT_TRUE(saveJigsaw(dataFileName));
+        freeJigsawBlocks(true);
+        clearBoxes();
+
+        startJigsaw();
+        ASSERT_TRUE(jigsawOpen);
+        EXPECT_TRUE(seenBoxes().empty());
+        EXPECT_EQ(jigsawStatus.selectedSlot, -1);
+        int scheme = c.scheme >= 0 && c.scheme <= 2 ? c.scheme : 2;
+        EXPECT_EQ(itemLine(modeMenu, IDM_SCHEME_LIGHT + scheme), c.checkedScheme);
+        EXPECT_EQ(itemLine(modeMenu, IDM_PICMODE_BLANK + jigsawStatus.pictureMode), c.checkedMode);
+        for (int id = IDM_PICMODE_BLANK; id <= IDM_ABOUT; id++) {
+            bool checked = GetMenuState(GetMenu(mainWindow), id, MF_BYCOMMAND) & MF_CHECKED;
+            bool expected = id == IDM_SCHEME_LIGHT + scheme || id == IDM_PICMODE_BLANK + jigsawStatus.pictureMode ||
+                            id == IDM_AUDIO;
+            EXPECT_EQ(checked, expected) << id;
+        }
+        HWND full = FindWindowA("zkvFull", nullptr);
+        EXPECT_EQ(full != nullptr, c.finished) << "a finished jigsaw opens with its full-screen picture";
+        EXPECT_EQ(itemLine(fileMenu, IDM_FULLSCREEN),
+                  std::string("&Full-screen picture  \tF2") + (c.finished ? "" : " greyed"));
+        if (full)
+            DestroyWindow(full);
+    }
+}
+
+TEST_F(ShellWindows, ADamagedFileAtTheStartShowsItsMessageAndEnds)
+{
+    dataFileName = fileName("shell_damaged.ZKV");
+    ASSERT_TRUE(saveJigsaw(dataFileName));
+    freeJigsawBlocks(true);
+    Bytes file = readWholeFile(dataFileName);
+    putU32(file, 0, 0x12345678);
+    writeWholeFile(dataFileName, file);
+    clearBoxes();
+    startJigsaw();
+    EXPECT_FALSE(jigsawOpen);
+    ASSERT_EQ(seenBoxes().size(), 1u);
+    EXPECT_EQ(seenBoxes()[0].text, "File shell_damaged.ZKV is not a jigsaw data file, or is corrupt");
+    EXPECT_TRUE(trayWindowDestroyed());
+    EXPECT_EQ(pictureWindow, nullptr);
+    EXPECT_EQ(GetMenu(mainWindow), nullptr);
+    EXPECT_TRUE(readWholeFile(dataFileName) == file) << "the file is left alone";
+    EXPECT_FALSE(fileIsThere(std::string(dataFileName) + ".BAK"));
+    makeTrayWindow();
+}
+
+TEST_F(ShellWindows, ResetAsksFirstAndSavesTheAbandonedJigsaw)
+{
+    buildJigsawWindows();
+    dataFileName = fileName("shell_reset.ZKV");
+    jigsawStatus.piecesPlaced = 2; // what only the reset's save writes
+    clearBoxes();
+    answerBoxes({IDCANCEL});
+    resetJigsaw();
+    ASSERT_EQ(seenBoxes().size(), 1u);
+    EXPECT_EQ(seenBoxes()[0].text, "Are you sure you want to abandon your current jigsaw?");
+    EXPECT_EQ(seenBoxes()[0].defaultButton, IDCANCEL);
+    EXPECT_TRUE(jigsawOpen);
+    EXPECT_NE(GetMenu(mainWindow), nullptr);
+    EXPECT_FALSE(fileIsThere(dataFileName));
+
+    // OK, then Quit in the create dialog: the program ends, the file holds
+    // the abandoned jigsaw.
+    clearBoxes();
+    answerBoxes({IDOK, IDCANCEL});
+    resetJigsaw();
+    EXPECT_FALSE(jigsawOpen);
+    EXPECT_EQ(pictureWindow, nullptr);
+    EXPECT_TRUE(trayWindowDestroyed());
+    Bytes saved = readWholeFile(dataFileName);
+    ASSERT_GE(saved.size(), sizeof(JigsawStatus));
+    EXPECT_EQ(readU32(saved, offsetof(JigsawStatus, piecesPlaced)), 2u);
+    makeTrayWindow();
+}
+
+TEST(OwnHelp, F1ShowsTheHelpTextWithoutAHelpFile)
+{
+    makeTrayWindow();
+    showHelp();
+    HWND help = FindWindowA(nullptr, "Vextari Help");
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(IsWindowVisible(help));
+    EXPECT_EQ(GetWindow(help, GW_OWNER), mainWindow);
+    HWND text = GetWindow(help, GW_CHILD);
+    ASSERT_NE(text, nullptr);
+    std::vector<char> shown(GetWindowTextLengthA(text) + 1);
+    GetWindowTextA(text, shown.data(), (int)shown.size());
+    std::string all(shown.data());
+    for (const char *topic : {"MAKING A JIGSAW", "TURNING A PIECE", "TRANSFER", "COMPACTING", "PICTURE MODES",
+                              "JIGSAW.ZKV.BAK", "Control+S", "Control+X", "F1", "F2", "F5", "Ins", "Esc"})
+        EXPECT_NE(all.find(topic), std::string::npos) << topic;
+    EXPECT_EQ(all.find("\n\n"), std::string::npos) << "lines end with CR LF";
+    // A second F1 keeps the one window.
+    showHelp();
+    EXPECT_EQ(FindWindowA(nullptr, "Vextari Help"), help);
+    DestroyWindow(help);
+}
+
 bool openAfterEscape;
 
 void CALLBACK pressOkLater(HWND, UINT, UINT_PTR timer, DWORD)
