@@ -1,5 +1,5 @@
 #!/bin/bash
-# test_shell_play_keys.sh: a jigsaw made by zkvtool opens beside its picture window; F1 shows the help, Control+S saves with a backup, Control+X saves and quits
+# test_shell_play_keys.sh: a jigsaw made by zkvtool opens beside its picture window; F1 shows the help, Control+S saves with a backup, Esc shows and hides the help picture, Control+X saves and quits
 source "$(dirname "$0")/lib.sh" "$@"
 
 HOST_TOOL=${VEXTARI_HOST_BUILD:-}/zkvtool
@@ -64,6 +64,20 @@ if wait_window "ZKV: Halves   ($pieces pieces)" 60; then
             check "the saved file loads" loads "$E2E_DIR/JIGSAW.ZKV"
         else
             fail "no confirmation of Control+S within 30 s"
+        fi
+
+        # Esc opens the help picture on the bottom edge, and closes it again.
+        activate "$TRAY"
+        press "$TRAY" Escape
+        if wait_window "Help" 10; then
+            geometry "$WINDOW"
+            check "the help picture sits on the bottom edge, right of the picture window (at $X,$Y, $WIDTH x $HEIGHT)" \
+                test $((Y + HEIGHT)) -eq "$SCREEN_HEIGHT" -a "$X" -gt "$TRAY_X" -a $((X + WIDTH)) -lt "$SCREEN_WIDTH"
+            press "$TRAY" Escape
+            sleep 1
+            check "Esc closes the help picture" test "$(visible_windows Help)" -eq 0
+        else
+            fail "Esc showed no help picture within 10 s"
         fi
 
         rm -f "$E2E_DIR/JIGSAW.ZKV.BAK"
