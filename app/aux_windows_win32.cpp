@@ -92,6 +92,9 @@ LRESULT CALLBACK helpWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         if (LOWORD(wParam) == WA_INACTIVE)
             break;
         keepPictureBehindTray();
+        // As the default processing would: the keys of an active help
+        // picture come here, and go on to the key map.
+        SetFocus(window);
         return 0;
     case WM_PAINT:
         paintHelpPicture(window);

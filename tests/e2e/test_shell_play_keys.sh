@@ -73,9 +73,11 @@ if wait_window "ZKV: Halves   ($pieces pieces)" 60; then
             geometry "$WINDOW"
             check "the help picture sits on the bottom edge, right of the picture window (at $X,$Y, $WIDTH x $HEIGHT)" \
                 test $((Y + HEIGHT)) -eq "$SCREEN_HEIGHT" -a "$X" -gt "$TRAY_X" -a $((X + WIDTH)) -lt "$SCREEN_WIDTH"
-            press "$TRAY" Escape
+            # Its own keys go to the same key map: Esc there closes it.
+            activate "$WINDOW"
+            xdotool key Escape
             sleep 1
-            check "Esc closes the help picture" test "$(visible_windows Help)" -eq 0
+            check "Esc in the help picture closes it" test "$(visible_windows Help)" -eq 0
         else
             fail "Esc showed no help picture within 10 s"
         fi
