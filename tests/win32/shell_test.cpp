@@ -291,6 +291,12 @@ TEST_F(ShellWindows, WindowsOfPlayShareTheWorkArea)
     EXPECT_EQ(GetWindow(pictureWindow, GW_OWNER), nullptr);
     EXPECT_TRUE(IsWindowVisible(pictureWindow));
 
+    // Activating the tray window brings the picture window right behind it.
+    SetWindowPos(pictureWindow, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ASSERT_NE(GetWindow(mainWindow, GW_HWNDNEXT), pictureWindow);
+    EXPECT_EQ(mainWindowProc(mainWindow, WM_ACTIVATE, WA_CLICKACTIVE, 0), 0);
+    EXPECT_EQ(GetWindow(mainWindow, GW_HWNDNEXT), pictureWindow);
+
     // Minimising hides the picture window and shows "ZKV"; restoring shows it.
     mainWindowProc(mainWindow, WM_SIZE, SIZE_MINIMIZED, 0);
     EXPECT_FALSE(IsWindowVisible(pictureWindow));
