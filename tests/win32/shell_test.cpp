@@ -577,23 +577,26 @@ TEST(OwnHelp, F1ShowsTheHelpTextWithoutAHelpFile)
 
 bool openAfterEscape;
 
-void CALLBACK pressOkLater(HWND, UINT, UINT_PTR timer, DWORD)
+void CALLBACK pressEnterLater(HWND, UINT, UINT_PTR timer, DWORD)
 {
     KillTimer(nullptr, timer);
     HWND box = FindWindowA("#32770", "Vextari");
     openAfterEscape = box != nullptr;
-    if (box)
-        PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(box, IDOK));
+    if (box) {
+        HWND ok = GetDlgItem(box, IDOK);
+        PostMessageA(ok, WM_KEYDOWN, VK_RETURN, 0);
+        PostMessageA(ok, WM_KEYUP, VK_RETURN, 0);
+    }
 }
 
-TEST(AboutBox, OnlyOkClosesIt)
+TEST(AboutBox, EscLeavesItOpenAndEnterClosesIt)
 {
     makeTrayWindow();
     clearBoxes();
-    // Esc first; a moment later the box must still be there to take OK.
+    // Esc first; a moment later the box must still be there to take Enter.
     answerBoxes({BOX_ESCAPE});
     openAfterEscape = false;
-    SetTimer(nullptr, 0, 400, pressOkLater);
+    SetTimer(nullptr, 0, 400, pressEnterLater);
     INT_PTR result = DialogBoxParamA(appInstance, "ABOUT", mainWindow, aboutDialogProc, 0);
     EXPECT_EQ(result, IDOK);
     EXPECT_TRUE(openAfterEscape);
