@@ -1,14 +1,66 @@
-// board.h: the picture window, placing pieces and the idle redraw of board cells
+// board.h: the picture window's view and scrolling, its cells, placing pieces and the idle redraw of board cells
+//
+// The view's arithmetic and placing are portable code over the record and the
+// piece table; what they need of the window goes through board/board_ui.h.
 #ifndef VEXTARI_BOARD_BOARD_H
 #define VEXTARI_BOARD_BOARD_H
+
+// Scroll codes of scrollBoard, as the scroll bars send them.
+#define BOARD_LINE_UP 0
+#define BOARD_LINE_DOWN 1
+#define BOARD_PAGE_UP 2
+#define BOARD_PAGE_DOWN 3
+#define BOARD_THUMB_POSITION 4
+#define BOARD_THUMB_TRACK 5
+#define BOARD_TOP 6
+#define BOARD_BOTTOM 7
+
+// Cell drawing modes of drawBoardCell; an unplaced cell is drawn in pictureMode.
+#define CELL_PLACED (-1)
+#define CELL_BLANK 0
+#define CELL_CENTRE_MARK 1
+#define CELL_OUTLINE 2
+
+// A rectangle of the picture window's client area, right and bottom included
+// in the test of markBoardCells.
+struct BoardRect {
+    int left, top, right, bottom;
+};
+
+// The cell (row x columns + column) that a double click in the tray window
+// places at; -1 until a placement has been tried in this picture window.
+extern int nextCell;
+// Set while the idle redraw runs.
+extern bool boardRedrawBusy;
 
 // Recomputes the board's offsets for the picture window's client size,
 // repaints it and sets both scroll bars.
 void fitBoardToWindow();
+// One scroll bar notification: code as above, thumb the thumb's position.
+void scrollBoard(bool vertical, int code, int thumb);
+// Sets one scroll bar's range, page and position from the view; disabled,
+// not hidden, when nothing can be scrolled.
+void updateBoardScrollBar(bool vertical);
+// The inclusive ranges of columns and rows whose squares reach into the
+// client area, -1 where there are none. The piece table must be locked.
+void visibleCells(int *firstCol, int *firstRow, int *lastCol, int *lastRow);
+// The window position of a visible cell's square; false for a cell outside
+// visibleCells. The piece table must be locked.
+bool cellPosition(int col, int row, int *x, int *y);
+
+// Marks for the idle redraw the cells whose squares the rectangle touches.
+void markBoardCells(BoardRect rect);
+// Draws the first visible board cell marked for drawing, in reading order;
+// true when it drew one.
+bool redrawNextBoardCell();
+// Draws one cell at window position (x, y) in the given mode; a mode other
+// than placed, centre mark or outline draws nothing.
+void drawBoardCell(int piece, int x, int y, int mode);
+// A button press in the picture window at client position (x, y).
+void boardClick(int x, int y);
+// Tries to place the selected piece in cell (col, row).
+void placePiece(int col, int row);
 // A double click in the tray window: tries the selected piece at the next cell.
 void placeAtNextCell();
-
-// Draws the first visible board cell marked for drawing; true when it drew one.
-bool redrawNextBoardCell();
 
 #endif

@@ -1,18 +1,84 @@
-// picture_window_win32.cpp: the picture window and the idle redraw of its cells
+// picture_window_win32.cpp: the picture window's procedure, a short dispatcher onto the board's rules
 #include <windows.h>
 
 #include "app/app.h"
 #include "app/globals.h"
 #include "board/board.h"
+#include "board/ghost_win32.h"
+#include "imaging/imaging_win32.h"
 
-bool redrawNextBoardCell()
+#define GHOST_TIMER 1
+#define GHOST_TIMER_PERIOD 100
+
+// Hides the ghost once the cursor is outside the client area.
+static void checkCursor(HWND window)
 {
-    if (!jigsawOpen || !pictureWindow)
-        return false;
-    return false;
+    POINT cursor;
+    RECT client;
+    if (!GetCursorPos(&cursor) || !ScreenToClient(window, &cursor) || !GetClientRect(window, &client))
+        return;
+    if (cursor.x < 0 || cursor.y < 0 || cursor.x >= client.right || cursor.y >= client.bottom)
+        trackGhost(0, 0, false);
+}
+
+static void paintBoard(HWND window)
+{
+    RECT update;
+    paintWindowBackground(window, &update);
+    markBoardCells({update.left, update.top, update.right, update.bottom});
 }
 
 LRESULT CALLBACK pictureWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    int x = (short)LOWORD(lParam), y = (short)HIWORD(lParam);
+    switch (message) {
+    case WM_CREATE:
+        // The first sizing comes before CreateWindow returns to the shell.
+        pictureWindow = window;
+        nextCell = -1;
+        SetTimer(window, GHOST_TIMER, GHOST_TIMER_PERIOD, nullptr);
+        return 0;
+    case WM_DESTROY:
+        KillTimer(window, GHOST_TIMER);
+        if (pictureWindow == window)
+            pictureWindow = nullptr;
+        return 0;
+    case WM_SIZE:
+        if (wParam == SIZE_MINIMIZED)
+            trackGhost(0, 0, false);
+        else if (wParam == SIZE_RESTORED || wParam == SIZE_MAXIMIZED)
+            fitBoardToWindow();
+        else
+            break;
+        return 0;
+    case WM_PAINT:
+        paintBoard(window);
+        return 0;
+    case WM_KEYDOWN:
+        keyCommand((int)wParam);
+        return 0;
+    case WM_TIMER:
+        if (wParam == GHOST_TIMER)
+            checkCursor(window);
+        return 0;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        scrollBoard(message == WM_VSCROLL, LOWORD(wParam), HIWORD(wParam));
+        SetFocus(mainWindow);
+        return 0;
+    case WM_MOUSEMOVE:
+        trackGhost(x, y, false);
+        trackGhost(x, y, true);
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+        SetFocus(mainWindow);
+        boardClick(x, y);
+        return 0;
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+        SetFocus(mainWindow);
+        return 0;
+    }
     return DefWindowProcA(window, message, wParam, lParam);
 }

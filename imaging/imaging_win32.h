@@ -15,7 +15,8 @@ extern HBRUSH schemeBrushes[SCHEME_COLOURS];
 extern BlockHandle rotationSource;
 extern BlockHandle rotationTarget;
 
-// Fills the PictureDib from the clipboard's bitmap and sets pictureWidth and
+// Fills the PictureDib from the clipboard's bitmap (when there is none, from
+// a DIB, a PNG or a JPEG: clipboard_win32.h) and sets pictureWidth and
 // pictureHeight. Returns MSG_NONE, MSG_NO_IMAGE, MSG_IMAGE_TOO_SMALL,
 // MSG_IMAGE_TOO_LARGE or MSG_CANNOT_STORE_IMAGE.
 int capturePicture(int minSide, int maxSide);

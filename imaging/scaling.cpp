@@ -4,6 +4,24 @@
 #include "imaging/picture.h"
 #include "model/system.h"
 
+#if defined(__i386__) || defined(__x86_64__)
+// The column sums and the row blend have SSE2 forms, taken where the
+// processor has SSE2 (the i686 build does not assume it).
+#include <emmintrin.h>
+#define SCALE_SSE2 1
+#endif
+
+bool scaleWithSse2 = true;
+
+static bool useSse2()
+{
+#ifdef SCALE_SSE2
+    return scaleWithSse2 && __builtin_cpu_supports("sse2");
+#else
+    return false;
+#endif
+}
+
 // Box boundaries are computed in 64 bits and the sums in 32 bits only where
 // the largest box cannot overflow them: a 30000-pixel side reduced to one
 // pixel would.
@@ -40,40 +58,152 @@ static void reduceBoxes(const uint8_t *source, int W, int H, uint8_t *target, in
     }
 }
 
+// Largest box whose average a reciprocal gives exactly: with m = ceil(2^32 / n),
+// (s x m) >> 32 is s / n truncated for every sum s <= 255 n as long as
+// 255 n (n - 1) < 2^32.
+#define EXACT_RECIPROCAL_BOX 4104
+
+// ceil(2^32 / n) - 1, which fits 32 bits for every n >= 1; boxAverage adds
+// the missing s.
+static uint32_t boxReciprocal(uint32_t n) { return 0xFFFFFFFFu / n; }
+static uint8_t boxAverage(uint32_t sum, uint32_t reciprocal)
+{
+    return (uint8_t)(((uint64_t)sum * reciprocal + sum) >> 32);
+}
+
+// The sums of each byte column over rows source rows from first.
+template <typename Column>
+static void sumColumns(const uint8_t *first, size_t stride, int rows, int bytes, Column *columns)
+{
+    for (int i = 0; i < bytes; i++)
+        columns[i] = first[i];
+    for (int y = 1; y < rows; y++) {
+        const uint8_t *row = first + y * stride;
+        for (int i = 0; i < bytes; i++)
+            columns[i] = (Column)(columns[i] + row[i]);
+    }
+}
+
+#ifdef SCALE_SSE2
+// The same 16 columns at a time, down all the rows in two registers.
+__attribute__((target("sse2"))) static void sumColumnsSse2(const uint8_t *first, size_t stride, int rows, int bytes,
+                                                             uint16_t *columns)
+{
+    __m128i zero = _mm_setzero_si128();
+    int i = 0;
+    for (; i + 16 <= bytes; i += 16) {
+        __m128i low = zero, high = zero;
+        const uint8_t *p = first + i;
+        for (int y = 0; y < rows; y++, p += stride) {
+            __m128i bytes16 = _mm_loadu_si128((const __m128i *)p);
+            low = _mm_add_epi16(low, _mm_unpacklo_epi8(bytes16, zero));
+            high = _mm_add_epi16(high, _mm_unpackhi_epi8(bytes16, zero));
+        }
+        _mm_storeu_si128((__m128i *)(columns + i), low);
+        _mm_storeu_si128((__m128i *)(columns + i + 8), high);
+    }
+    for (; i < bytes; i++) {
+        unsigned sum = 0;
+        for (int y = 0; y < rows; y++)
+            sum += first[i + y * stride];
+        columns[i] = (uint16_t)sum;
+    }
+}
+#endif
+
+typedef void ColumnSums16(const uint8_t *, size_t, int, int, uint16_t *);
+typedef void ColumnSums32(const uint8_t *, size_t, int, int, uint32_t *);
+
+static ColumnSums16 *columnSums(uint16_t *)
+{
+#ifdef SCALE_SSE2
+    if (useSse2())
+        return sumColumnsSse2;
+#endif
+    return sumColumns<uint16_t>;
+}
+static ColumnSums32 *columnSums(uint32_t *) { return sumColumns<uint32_t>; }
+
+// One row of boxes from its column sums: each box is narrowest columns wide
+// and wider[c] more; N is narrowest when it is known at compile time (0 when
+// not), so that the common small boxes add without a loop.
+template <int N, typename Column>
+static void averageBoxes(const Column *p, const uint8_t *wider, const uint32_t reciprocal[2], int narrowest, int w,
+                         uint8_t *out)
+{
+    int n = N ? N : narrowest;
+    for (int c = 0; c < w; c++, out += 3) {
+        uint32_t blue = 0, green = 0, red = 0;
+        for (int k = 0; k < n; k++, p += 3) {
+            blue += p[0];
+            green += p[1];
+            red += p[2];
+        }
+        if (wider[c]) {
+            blue += p[0];
+            green += p[1];
+            red += p[2];
+            p += 3;
+        }
+        uint32_t m = reciprocal[wider[c]];
+        out[0] = boxAverage(blue, m);
+        out[1] = boxAverage(green, m);
+        out[2] = boxAverage(red, m);
+    }
+}
+
 // Faster way to the same sums: every source row of a box row is added into
-// one line of column sums (a straight pass that the compiler vectorises),
-// then each box adds up its columns of that line.
-template <typename Sum>
-static void reduceByColumnSums(const uint8_t *source, int W, int H, uint8_t *target, int w, int h, uint32_t *columns)
+// one line of column sums (a straight pass, 16 columns at a time with SSE2),
+// then each box adds up its columns of that line. The box boundaries of the
+// columns are worked out once; a box row divides by multiplying with the
+// reciprocal of its two box sizes.
+template <typename Sum, typename Column>
+static void reduceByColumnSums(const uint8_t *source, int W, int H, uint8_t *target, int w, int h, Column *columns,
+                               int32_t *columnEnd, uint8_t *wider)
 {
     uint64_t sourceStride = pictureStride(W);
     uint64_t targetStride = pictureStride(w);
-    int bytes = 3 * W;
+    int bytes = 3 * W, narrowest = W / w;
+    auto sumRows = columnSums(columns);
+    for (int c = 0, x0 = 0; c < w; c++) {
+        int x1 = (int)((int64_t)(c + 1) * W / w);
+        columnEnd[c] = 3 * x1;
+        wider[c] = (uint8_t)(x1 - x0 - narrowest);
+        x0 = x1;
+    }
     for (int r = 0; r < h; r++) {
         int y0 = (int)((int64_t)r * H / h);
         int y1 = (int)((int64_t)(r + 1) * H / h);
-        for (int i = 0; i < bytes; i++)
-            columns[i] = 0;
-        for (int y = y0; y < y1; y++) {
-            const uint8_t *row = source + y * sourceStride;
-            for (int i = 0; i < bytes; i++)
-                columns[i] += row[i];
-        }
+        sumRows(source + y0 * sourceStride, (size_t)sourceStride, y1 - y0, bytes, columns);
         uint8_t *out = target + r * targetStride;
-        int x0 = 0;
+        const Column *p = columns;
+        int rows = y1 - y0;
+        if (sizeof(Sum) == sizeof(uint32_t) && (int64_t)(narrowest + 1) * rows <= EXACT_RECIPROCAL_BOX) {
+            uint32_t reciprocal[2] = {boxReciprocal((uint32_t)(narrowest * rows)),
+                                      boxReciprocal((uint32_t)((narrowest + 1) * rows))};
+            switch (narrowest) {
+            case 1: averageBoxes<1>(columns, wider, reciprocal, 1, w, out); break;
+            case 2: averageBoxes<2>(columns, wider, reciprocal, 2, w, out); break;
+            case 3: averageBoxes<3>(columns, wider, reciprocal, 3, w, out); break;
+            case 4: averageBoxes<4>(columns, wider, reciprocal, 4, w, out); break;
+            case 5: averageBoxes<5>(columns, wider, reciprocal, 5, w, out); break;
+            case 6: averageBoxes<6>(columns, wider, reciprocal, 6, w, out); break;
+            default: averageBoxes<0>(columns, wider, reciprocal, narrowest, w, out); break;
+            }
+            continue;
+        }
         for (int c = 0; c < w; c++, out += 3) {
-            int x1 = (int)((int64_t)(c + 1) * W / w);
+            const Column *end = columns + columnEnd[c];
+            Sum count = (Sum)((end - p) / 3) * (Sum)rows;
             Sum blue = 0, green = 0, red = 0;
-            for (const uint32_t *p = columns + 3 * x0, *end = columns + 3 * x1; p < end; p += 3) {
+            for (; p < end; p += 3) {
                 blue += p[0];
                 green += p[1];
                 red += p[2];
             }
-            Sum count = (Sum)(x1 - x0) * (Sum)(y1 - y0);
             out[0] = (uint8_t)(blue / count);
             out[1] = (uint8_t)(green / count);
             out[2] = (uint8_t)(red / count);
-            x0 = x1;
         }
     }
 }
@@ -82,14 +212,23 @@ void reducePixels(const uint8_t *source, int W, int H, uint8_t *target, int w, i
 {
     uint64_t largestBox = (uint64_t)(W / w + 1) * (uint64_t)(H / h + 1);
     bool narrow = largestBox * 255 <= UINT32_MAX;
-    // A column sum holds at most H x 255, which 32 bits always can.
-    BlockHandle line = allocBlock((uint32_t)(3 * (uint64_t)W * sizeof(uint32_t)), false);
+    // A column sum holds at most (H / h + 1) x 255: 16 bits hold it for
+    // boxes of up to 257 rows, 32 bits always. The column boundaries and
+    // widths follow the sums in the same block.
+    bool short16 = narrow && H / h + 1 <= 257;
+    uint64_t sums = 3 * (uint64_t)W * (short16 ? sizeof(uint16_t) : sizeof(uint32_t));
+    uint64_t length = (sums + 3) / 4 * 4 + (uint64_t)w * (sizeof(int32_t) + 1);
+    BlockHandle line = allocBlock((uint32_t)length, false);
     if (line) {
-        uint32_t *columns = (uint32_t *)lockBlock(line);
-        if (narrow)
-            reduceByColumnSums<uint32_t>(source, W, H, target, w, h, columns);
+        uint8_t *block = (uint8_t *)lockBlock(line);
+        int32_t *columnEnd = (int32_t *)(block + (sums + 3) / 4 * 4);
+        uint8_t *wider = (uint8_t *)(columnEnd + w);
+        if (short16)
+            reduceByColumnSums<uint32_t>(source, W, H, target, w, h, (uint16_t *)block, columnEnd, wider);
+        else if (narrow)
+            reduceByColumnSums<uint32_t>(source, W, H, target, w, h, (uint32_t *)block, columnEnd, wider);
         else
-            reduceByColumnSums<uint64_t>(source, W, H, target, w, h, columns);
+            reduceByColumnSums<uint64_t>(source, W, H, target, w, h, (uint32_t *)block, columnEnd, wider);
         unlockBlock(line);
         freeBlock(line);
     } else if (narrow) {
@@ -155,17 +294,57 @@ static void enlargeDirectly(const uint8_t *source, int W, int H, uint8_t *target
     }
 }
 
-// One source row interpolated along the target's columns, in hundredths.
+// One source row interpolated along the target's columns, in hundredths
+// (at most 25500, which 16 bits hold).
 static void interpolateRow(const uint8_t *row, const int32_t *offset, const int32_t *fraction, const int32_t *next,
-                           int w, int32_t *line)
+                           int w, int16_t *line)
 {
     for (int c = 0; c < w; c++, line += 3) {
         const uint8_t *p = row + offset[c];
         int fx = fraction[c], n = next[c];
         for (int k = 0; k < 3; k++)
-            line[k] = p[k] * (100 - fx) + p[k + n] * fx;
+            line[k] = (int16_t)(p[k] * (100 - fx) + p[k + n] * fx);
     }
 }
+
+// v / 10000 truncated for every v up to 255 x 10000, as one multiplication:
+// 109951163 is 2^40 / 10000 rounded up (checked for every such v).
+static uint8_t tenThousandths(uint32_t v) { return (uint8_t)(((uint64_t)v * 109951163u) >> 40); }
+
+// Two interpolated lines blended into one target row, fy hundredths of the way up.
+static void blendLines(const int16_t *low, const int16_t *high, int fy, int bytes, uint8_t *out)
+{
+    for (int i = 0; i < bytes; i++)
+        out[i] = tenThousandths((uint32_t)(low[i] * (100 - fy) + high[i] * fy));
+}
+
+#ifdef SCALE_SSE2
+// The same blend 16 bytes at a time: pairs of the two lines' values times
+// the two weights are added by one multiply-add, and the single-precision
+// product with 1/10000 truncates to the same quotient for every sum up to
+// 255 x 10000 (checked for every one).
+__attribute__((target("sse2"))) static void blendLinesSse2(const int16_t *low, const int16_t *high, int fy,
+                                                             int bytes, uint8_t *out)
+{
+    __m128i weights = _mm_set1_epi32((fy << 16) | (100 - fy));
+    __m128 tenThousandth = _mm_set1_ps(1.0f / 10000.0f);
+    int i = 0;
+    for (; i + 16 <= bytes; i += 16) {
+        __m128i quotients[2];
+        for (int half = 0; half < 2; half++) {
+            __m128i l = _mm_loadu_si128((const __m128i *)(low + i + 8 * half));
+            __m128i h = _mm_loadu_si128((const __m128i *)(high + i + 8 * half));
+            __m128i first = _mm_madd_epi16(_mm_unpacklo_epi16(l, h), weights);
+            __m128i second = _mm_madd_epi16(_mm_unpackhi_epi16(l, h), weights);
+            first = _mm_cvttps_epi32(_mm_mul_ps(_mm_cvtepi32_ps(first), tenThousandth));
+            second = _mm_cvttps_epi32(_mm_mul_ps(_mm_cvtepi32_ps(second), tenThousandth));
+            quotients[half] = _mm_packs_epi32(first, second);
+        }
+        _mm_storeu_si128((__m128i *)(out + i), _mm_packus_epi16(quotients[0], quotients[1]));
+    }
+    blendLines(low + i, high + i, fy, bytes - i, out + i);
+}
+#endif
 
 // The same sums factored: p00 (100 - fx)(100 - fy) + p10 fx (100 - fy) + ...
 // is (p00 (100 - fx) + p10 fx)(100 - fy) + (p01 (100 - fx) + p11 fx) fy, so
@@ -176,7 +355,7 @@ static void enlargeByLines(const uint8_t *source, int W, int H, uint8_t *target,
     uint64_t sourceStride = pictureStride(W);
     uint64_t targetStride = pictureStride(w);
     int32_t *offset = work, *fraction = work + w, *next = work + 2 * w;
-    int32_t *lowLine = work + 3 * w, *highLine = work + 6 * w;
+    int16_t *lowLine = (int16_t *)(work + 3 * w), *highLine = lowLine + 3 * w;
     SampleSteps steps = sampleSteps(W, w);
     for (int c = 0; c < w; c++) {
         int sx = nextSample(&steps, W);
@@ -184,6 +363,11 @@ static void enlargeByLines(const uint8_t *source, int W, int H, uint8_t *target,
         fraction[c] = sx % 100;
         next[c] = sx / 100 + 1 < W ? 3 : 0;
     }
+    void (*blend)(const int16_t *, const int16_t *, int, int, uint8_t *) = blendLines;
+#ifdef SCALE_SSE2
+    if (useSse2())
+        blend = blendLinesSse2;
+#endif
     int lineRow = -1;
     for (int r = 0; r < h; r++) {
         int sy = samplePosition((int64_t)r * 100 * H / h, H);
@@ -191,7 +375,7 @@ static void enlargeByLines(const uint8_t *source, int W, int H, uint8_t *target,
         if (iy != lineRow) {
             const uint8_t *low = source + iy * sourceStride;
             if (iy == lineRow + 1 && lineRow >= 0) {
-                int32_t *swap = lowLine;
+                int16_t *swap = lowLine;
                 lowLine = highLine;
                 highLine = swap;
             } else {
@@ -200,15 +384,14 @@ static void enlargeByLines(const uint8_t *source, int W, int H, uint8_t *target,
             interpolateRow(iy + 1 < H ? low + sourceStride : low, offset, fraction, next, w, highLine);
             lineRow = iy;
         }
-        uint8_t *out = target + r * targetStride;
-        for (int i = 0; i < 3 * w; i++)
-            out[i] = (uint8_t)((lowLine[i] * (100 - fy) + highLine[i] * fy) / 10000);
+        blend(lowLine, highLine, fy, 3 * w, target + r * targetStride);
     }
 }
 
 void enlargePixels(const uint8_t *source, int W, int H, uint8_t *target, int w, int h)
 {
-    BlockHandle work = allocBlock((uint32_t)(9 * (uint64_t)w * sizeof(int32_t)), false);
+    // Three columns of positions, then two lines of 16-bit values.
+    BlockHandle work = allocBlock((uint32_t)(6 * (uint64_t)w * sizeof(int32_t)), false);
     if (!work) {
         enlargeDirectly(source, W, H, target, w, h);
         return;

@@ -18,6 +18,10 @@ void reducePixels(const uint8_t *source, int W, int H, uint8_t *target, int w, i
 // Target pixel = interpolation between four neighbours in hundredths of a
 // source pixel; a source one pixel wide or high repeats that column or row.
 void enlargePixels(const uint8_t *source, int W, int H, uint8_t *target, int w, int h);
+// The reduction sums its columns and the enlargement blends its rows with
+// SSE2 where the processor has it; false keeps both to the plain paths,
+// whose bytes are the same.
+extern bool scaleWithSse2;
 // Either of the two, as the sizes ask: enlargement when a side grows.
 void scalePixels(const uint8_t *source, int W, int H, uint8_t *target, int w, int h);
 

@@ -1,16 +1,19 @@
 #!/bin/bash
 # setup.sh: installs what building, playing or testing needs on Debian 12 or Ubuntu
 #
-#   tools/setup.sh play   the cross compilers and Wine
-#   tools/setup.sh test   all of that, plus the native tool chain, GoogleTest,
-#                         Google Benchmark, clang for fuzzing, Xvfb, xdotool, xclip
+#   tools/setup.sh play   the cross compilers, Wine, and xclip and ImageMagick
+#                         for play.sh --picture
+#   tools/setup.sh test   the cross compilers and Wine, plus the native tool chain,
+#                         GoogleTest, Google Benchmark, clang for fuzzing, Xvfb,
+#                         xdotool and xclip (the tests need no ImageMagick)
 # Only missing packages are installed, with apt-get, as root or through sudo.
 set -eu
 PURPOSE=${1:-test}
 
-PLAY_PACKAGES="cmake ninja-build g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686
+BUILD_PACKAGES="cmake ninja-build g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686
     mingw-w64-i686-dev wine wine32:i386"
-TEST_PACKAGES="$PLAY_PACKAGES g++ libgtest-dev googletest libbenchmark-dev clang libclang-rt-dev
+PLAY_PACKAGES="$BUILD_PACKAGES xclip imagemagick"
+TEST_PACKAGES="$BUILD_PACKAGES g++ libgtest-dev googletest libbenchmark-dev clang libclang-rt-dev
     xvfb xdotool xclip x11-utils x11-apps procps python3"
 case "$PURPOSE" in
 play) WANTED=$PLAY_PACKAGES ;;

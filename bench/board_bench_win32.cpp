@@ -1,0 +1,198 @@
+// board_bench_win32.cpp: the picture window's full repaint and a mouse move with the ghost, against plain BitBlts of a cell, run by hand under Wine
+//
+// The largest jigsaw (3750 x 3750 pixels, 25-pixel pieces, 22,500 pieces, all
+// placed) in a picture window whose client area is 1280 x 1024. A full repaint
+// runs from the paint message to the last cell drawn by the idle redraw, and
+// is quoted per cell against one BitBlt of a cell from a memory bitmap into
+// the window. A mouse move with the ghost shown (hide, save, draw) is quoted
+// against two such BitBlts. Usage: wine board_bench.exe [repaints] [moves].
+#include <windows.h>
+
+#include <chrono>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "app/app.h"
+#include "app/globals.h"
+#include "board/board.h"
+#include "board/ghost_win32.h"
+#include "imaging/imaging_win32.h"
+#include "model/grid.h"
+#include "model/random.h"
+#include "model/status.h"
+
+namespace {
+
+typedef std::chrono::steady_clock Clock;
+
+double since(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+bool makeJigsaw()
+{
+    JigsawStatus &js = jigsawStatus;
+    memset(&js, 0, sizeof js);
+    seedRandom(11);
+    js.pictureWidth = 3750;
+    js.pictureHeight = 3750;
+    js.pieceSize = PIECE_SIZE_MIN;
+    js.pieceShape = SHAPE_TRADITIONAL2;
+    js.randomOrientation = 1;
+    sizeGrid(-1);
+    if (!generateJigsaw())
+        return false;
+    pictureHandle = createPictureBlock(js.pictureWidth, js.pictureHeight);
+    if (!pictureHandle)
+        return false;
+    uint8_t *bits = pictureBits(lockBlock(pictureHandle));
+    uint64_t length = pictureBlockLength(js.pictureWidth, js.pictureHeight) - PICTURE_HEADER_SIZE;
+    for (uint64_t i = 0; i < length; i++)
+        bits[i] = (uint8_t)(i * 2654435761u >> 24);
+    unlockBlock(pictureHandle);
+    lockPieceTable(true);
+    for (int p = 0; p < js.pieceCount; p++) {
+        pieceRecord(p)->placed = 1;
+        pieceRecord(p)->orientation = 0;
+    }
+    lockPieceTable(false);
+    js.piecesPlaced = js.pieceCount;
+    js.selectedSlot = -1;
+    js.transferTarget = -1;
+    // The view in the middle of the picture.
+    js.boardScrollX = js.boardScrollY = 1200;
+    js.boardClientWidth = 1280;
+    js.boardClientHeight = 1024;
+    return true;
+}
+
+void pump()
+{
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    int repaints = argc > 1 ? atoi(argv[1]) : 3;
+    int moves = argc > 2 ? atoi(argv[2]) : 2000;
+    appInstance = GetModuleHandleA(nullptr);
+    registerWindowClasses(appInstance);
+    if (!makeJigsaw()) {
+        printf("no memory for the jigsaw\n");
+        return 1;
+    }
+    const JigsawStatus &js = jigsawStatus;
+    mainWindow = CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, appInstance, nullptr);
+    createSchemeObjects();
+    jigsawOpen = true;
+    // Scroll bars beyond the screen's right and bottom edges, the client area on it.
+    int barWidth = GetSystemMetrics(SM_CXVSCROLL), barHeight = GetSystemMetrics(SM_CYHSCROLL);
+    CreateWindowA("zkvPic", "", WS_POPUP | WS_HSCROLL | WS_VSCROLL | WS_VISIBLE, 0, 0, 1280 + barWidth,
+                  1024 + barHeight, nullptr, nullptr, appInstance, nullptr);
+    RECT client;
+    GetClientRect(pictureWindow, &client);
+    pump();
+    while (redrawNextBoardCell())
+        ;
+    int n = js.cellSize;
+    printf("%d pieces of %d x %d, cell %d, client %ld x %ld, view at %d,%d\n", js.pieceCount, js.pieceWidth,
+           js.pieceHeight, n, client.right, client.bottom, js.boardScrollX, js.boardScrollY);
+
+    HDC dc = GetDC(pictureWindow);
+    HDC source = CreateCompatibleDC(dc);
+    HBITMAP sourceBitmap = CreateCompatibleBitmap(dc, n, n);
+    HGDIOBJ oldSource = SelectObject(source, sourceBitmap);
+
+    // A full repaint, cell by cell.
+    long cells = 0;
+    double repaint = 0;
+    for (int i = 0; i < repaints; i++) {
+        Clock::time_point start = Clock::now();
+        InvalidateRect(pictureWindow, nullptr, FALSE);
+        UpdateWindow(pictureWindow);
+        while (redrawNextBoardCell())
+            cells++;
+        GdiFlush();
+        repaint += since(start);
+    }
+    // The floor: the same number of cell BitBlts into the window, at the cells' places.
+    int across = client.right / js.pieceWidth + 1, down = client.bottom / js.pieceHeight + 1;
+    GdiFlush();
+    Clock::time_point start = Clock::now();
+    for (long i = 0; i < cells; i++) {
+        int c = (int)(i % across), r = (int)(i / across % down);
+        BitBlt(dc, c * js.pieceWidth, r * js.pieceHeight, n, n, source, 0, 0, SRCCOPY);
+    }
+    GdiFlush();
+    double blits = since(start);
+    // drawPiece alone on the window's device context, the same cells, for
+    // what the board adds around it.
+    lockPieceTable(true);
+    int firstCol, firstRow, lastCol, lastRow;
+    visibleCells(&firstCol, &firstRow, &lastCol, &lastRow);
+    lockPieceTable(false);
+    int visibleAcross = lastCol - firstCol + 1, visibleDown = lastRow - firstRow + 1;
+    GdiFlush();
+    start = Clock::now();
+    for (long i = 0; i < cells; i++) {
+        int c = firstCol + (int)(i % visibleAcross), r = firstRow + (int)(i / visibleAcross % visibleDown);
+        drawPiece(r * js.columns + c, dc, c * js.pieceWidth - 1200, r * js.pieceHeight - 1200, n, n, false, nullptr);
+    }
+    GdiFlush();
+    double pieces = since(start) / cells;
+    double perCell = repaint / cells, perBlit = blits / cells;
+    printf("drawPiece alone into the window: %.1f us a cell, %.1f x BitBlt\n", pieces, pieces / perBlit);
+    printf("full repaint: %ld cells in %d repaints, %.1f us a cell (%.0f cells/s); BitBlt of a cell %.1f us (%.0f/s)\n",
+           cells, repaints, perCell, 1e6 / perCell, perBlit, 1e6 / perBlit);
+    printf("  ratio to the floor: %.1f x BitBlt of a cell\n", perCell / perBlit);
+
+    // Mouse moves with the ghost shown: hide, save, draw; unturned and turned.
+    int piece = js.columns * 60 + 60;
+    TraySlot *slots = (TraySlot *)lockBlock(trayTableHandle);
+    int slot = 0;
+    while ((slots[slot] & SLOT_PIECE_MASK) != piece + 1)
+        slot++;
+    unlockBlock(trayTableHandle);
+    jigsawStatus.currentTray = 0;
+    jigsawStatus.selectedSlot = slot;
+    GdiFlush();
+    start = Clock::now();
+    for (int i = 0; i < moves; i++) {
+        BitBlt(source, 0, 0, n, n, dc, 300 + (i & 63), 300 + (i & 31), SRCCOPY);
+        BitBlt(dc, 300 + (i & 63), 300 + (i & 31), n, n, source, 0, 0, SRCCOPY);
+    }
+    GdiFlush();
+    double twoBlits = since(start) / moves;
+    for (int orientation = 0; orientation < 2; orientation++) {
+        lockPieceTable(true);
+        pieceRecord(piece)->orientation = (int8_t)orientation;
+        lockPieceTable(false);
+        GdiFlush();
+        start = Clock::now();
+        for (int i = 0; i < moves; i++)
+            SendMessageA(pictureWindow, WM_MOUSEMOVE, 0, MAKELPARAM(300 + (i & 63), 300 + (i & 31)));
+        GdiFlush();
+        double move = since(start) / moves;
+        printf("mouse move with the ghost, %s: %.1f us; two BitBlts of a cell %.1f us; ratio %.1f\n",
+               orientation ? "turned" : "unturned", move, twoBlits, move / twoBlits);
+    }
+    trackGhost(0, 0, false);
+
+    SelectObject(source, oldSource);
+    DeleteObject(sourceBitmap);
+    DeleteDC(source);
+    ReleaseDC(pictureWindow, dc);
+    DestroyWindow(pictureWindow);
+    destroySchemeObjects();
+    DestroyWindow(mainWindow);
+    freeJigsawBlocks(true);
+    return 0;
+}

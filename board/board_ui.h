@@ -1,0 +1,31 @@
+// board_ui.h: what the board's rules need of the picture window: its size, scrolling, scroll bars, drawing a cell, feedback
+//
+// board_ui_win32.cpp carries these out on the real window; board_ui_host.cpp
+// records them for the native tests (board/board_ui_host.h).
+#ifndef VEXTARI_BOARD_BOARD_UI_H
+#define VEXTARI_BOARD_BOARD_UI_H
+
+// Whether the picture window exists.
+bool boardWindowOpen();
+// The picture window's client width and height.
+void boardClientSize(int *width, int *height);
+// Invalidates the whole client area without erasing it.
+void boardInvalidateAll();
+// Moves the client area's pixels by distance along one axis, invalidates the
+// uncovered strip without erasing it and has it painted at once.
+void boardScrollPixels(bool vertical, int distance);
+// The scroll bar's position now.
+int boardScrollBarPosition(bool vertical);
+// Range 0..maximum, page, position; the bar is disabled when page covers
+// the whole range.
+void boardSetScrollBar(bool vertical, int maximum, int page, int position);
+// Draws one cell in mode CELL_PLACED, CELL_CENTRE_MARK or CELL_OUTLINE,
+// keeping the ghost intact.
+void boardPaintCell(int piece, int x, int y, int mode);
+void boardSqueak();
+// Tells the player that the automatic save to dataFileName failed.
+void boardAutosaveFailed();
+// The last piece is placed: the picture commands and the full-screen picture.
+void boardJigsawComplete();
+
+#endif

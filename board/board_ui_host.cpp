@@ -1,0 +1,42 @@
+// board_ui_host.cpp: the host side of the board's window calls, which records them for the native tests
+#include "board/board_ui.h"
+#include "board/board_ui_host.h"
+
+HostBoardRecord hostBoard;
+
+void hostResetBoard()
+{
+    hostBoard = HostBoardRecord();
+    hostBoard.windowOpen = true;
+}
+
+bool boardWindowOpen() { return hostBoard.windowOpen; }
+
+void boardClientSize(int *width, int *height)
+{
+    *width = hostBoard.clientWidth;
+    *height = hostBoard.clientHeight;
+}
+
+void boardInvalidateAll() { hostBoard.invalidations++; }
+
+void boardScrollPixels(bool vertical, int distance) { hostBoard.scrolls.push_back({vertical, distance}); }
+
+int boardScrollBarPosition(bool vertical) { return hostBoard.bars[vertical].position; }
+
+void boardSetScrollBar(bool vertical, int maximum, int page, int position)
+{
+    HostScrollBar &bar = hostBoard.bars[vertical];
+    bar.maximum = maximum;
+    bar.page = page;
+    bar.position = position;
+    bar.sets++;
+}
+
+void boardPaintCell(int piece, int x, int y, int mode) { hostBoard.cells.push_back({piece, x, y, mode}); }
+
+void boardSqueak() { hostBoard.squeaks++; }
+
+void boardAutosaveFailed() { hostBoard.autosaveFailures++; }
+
+void boardJigsawComplete() { hostBoard.completions++; }

@@ -1,0 +1,38 @@
+// board_ui_host.h: the records that the host side of the board's window calls keeps for the native tests
+#ifndef VEXTARI_BOARD_BOARD_UI_HOST_H
+#define VEXTARI_BOARD_BOARD_UI_HOST_H
+
+#include <vector>
+
+struct HostScrollBar {
+    int maximum, page, position;
+    int sets;
+};
+
+struct HostScroll {
+    bool vertical;
+    int distance;
+};
+
+struct HostCell {
+    int piece, x, y, mode;
+};
+
+struct HostBoardRecord {
+    bool windowOpen;           // what boardWindowOpen answers
+    int clientWidth, clientHeight; // what boardClientSize answers
+    int invalidations;         // boardInvalidateAll calls
+    std::vector<HostScroll> scrolls;
+    HostScrollBar bars[2];     // [0] horizontal, [1] vertical
+    std::vector<HostCell> cells; // cells drawn, in order
+    int squeaks;
+    int autosaveFailures;
+    int completions;
+};
+
+extern HostBoardRecord hostBoard;
+
+// Clears the records; the window is open with a 0 x 0 client area.
+void hostResetBoard();
+
+#endif

@@ -1,0 +1,92 @@
+// board_ui_win32.cpp: the board's window calls on the real picture window: scrolling, scroll bars, drawing cells, feedback
+#include <windows.h>
+
+#include "app/app.h"
+#include "app/globals.h"
+#include "board/board.h"
+#include "board/board_ui.h"
+#include "board/ghost_win32.h"
+#include "imaging/imaging_win32.h"
+#include "messages/feedback_win32.h"
+#include "model/outline.h"
+
+bool boardWindowOpen() { return pictureWindow != nullptr; }
+
+void boardClientSize(int *width, int *height)
+{
+    RECT client = {};
+    GetClientRect(pictureWindow, &client);
+    *width = client.right;
+    *height = client.bottom;
+}
+
+void boardInvalidateAll() { InvalidateRect(pictureWindow, nullptr, FALSE); }
+
+void boardScrollPixels(bool vertical, int distance)
+{
+    // The ghost's pixels would move with the board's and its saved
+    // background would go back to the wrong place: it is hidden first and
+    // shown again at the next mouse move.
+    trackGhost(0, 0, false);
+    RECT uncovered = {};
+    ScrollWindowEx(pictureWindow, vertical ? 0 : distance, vertical ? distance : 0, nullptr, nullptr, nullptr,
+                   &uncovered, 0);
+    InvalidateRect(pictureWindow, &uncovered, FALSE);
+    UpdateWindow(pictureWindow);
+}
+
+int boardScrollBarPosition(bool vertical) { return GetScrollPos(pictureWindow, vertical ? SB_VERT : SB_HORZ); }
+
+void boardSetScrollBar(bool vertical, int maximum, int page, int position)
+{
+    SCROLLINFO info = {};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL | SIF_DISABLENOSCROLL;
+    info.nMin = 0;
+    info.nMax = maximum;
+    info.nPage = page > 0 ? (UINT)page : 0;
+    info.nPos = position;
+    SetScrollInfo(pictureWindow, vertical ? SB_VERT : SB_HORZ, &info, TRUE);
+}
+
+void boardPaintCell(int piece, int x, int y, int mode)
+{
+    int side = jigsawStatus.cellSize;
+    RECT cell = {x, y, x + side, y + side};
+    RECT overlap;
+    bool ghostHidden = false;
+    int ghostX = ghostSquare.left, ghostY = ghostSquare.top, shownPiece = ghostPiece;
+    if (ghostShown && IntersectRect(&overlap, &cell, &ghostSquare)) {
+        paintGhost(-1, -1, -1);
+        ghostHidden = true;
+    }
+    HDC dc = GetDC(pictureWindow);
+    if (mode == CELL_PLACED) {
+        drawPiece(piece, dc, x, y, side, side, false, nullptr);
+    } else {
+        HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+        if (mode == CELL_CENTRE_MARK) {
+            int h = side / 2;
+            Rectangle(dc, x + h - 3, y + h - 3, x + h + 4, y + h + 4);
+        } else {
+            // The outline in the home orientation: the rotation is not applied.
+            PieceOutline *outline = preparePieceOutline(piece, side, side, false);
+            POINT points[OUTLINE_MAX_POINTS];
+            for (int i = 0; i < outline->pointCount; i++) {
+                points[i].x = outline->points[i].x + x;
+                points[i].y = outline->points[i].y + y;
+            }
+            Polygon(dc, points, outline->pointCount);
+        }
+        SelectObject(dc, oldBrush);
+    }
+    ReleaseDC(pictureWindow, dc);
+    if (ghostHidden)
+        paintGhost(ghostX, ghostY, shownPiece);
+}
+
+void boardSqueak() { playSqueak(); }
+
+void boardAutosaveFailed() { showError(mainWindow, MSG_AUTOSAVE_FAILED, dataFileName); }
+
+void boardJigsawComplete() { completeJigsaw(); }

@@ -1,0 +1,519 @@
+// board_test.cpp: the board's view offsets, scrolling, visible cells, marking and the idle redraw, clicks and placing
+#include "tests/shared/jigsaw_files.h"
+
+#include <limits.h>
+
+#include "board/board.h"
+#include "board/board_ui_host.h"
+#include "model/system_host.h"
+
+namespace {
+
+// A board of columns x rows pieces of w x h pixels with square cells of side
+// cell, every piece in home orientation and dealt in order into tray 1, the
+// picture exactly covered by the pieces, the window open at 0 x 0.
+struct Board : DataFileTest {
+    void SetUp() override
+    {
+        DataFileTest::SetUp();
+        hostResetSystem();
+        hostResetBoard();
+        nextCell = -1;
+        boardRedrawBusy = false;
+    }
+    void TearDown() override
+    {
+        while (pieceLockCount > 0)
+            lockPieceTable(false);
+        jigsawOpen = false;
+        dataFileName = nullptr;
+        hostResetBoard();
+        hostResetSystem();
+        DataFileTest::TearDown();
+    }
+
+    static void makeBoard(int columns, int rows, int w = 25, int h = 27, int cell = 37)
+    {
+        freeJigsawBlocks(true);
+        memset(&jigsawStatus, 0, sizeof jigsawStatus);
+        JigsawStatus &js = jigsawStatus;
+        js.magic = js.endMagic = STATUS_MAGIC;
+        js.version = STATUS_VERSION;
+        js.columns = columns;
+        js.rows = rows;
+        js.pieceCount = columns * rows;
+        js.pieceWidth = js.pieceSize = w;
+        js.pieceHeight = h;
+        js.pictureWidth = columns * w;
+        js.pictureHeight = rows * h;
+        js.pieceShape = SHAPE_SQUARE;
+        js.pointsPerPiece = 4;
+        js.cellSize = cell;
+        js.halfCell = cell / 2;
+        js.firstTrayCapacity = js.pieceCount * 6 / 5 + 20;
+        js.otherTrayCapacity = js.pieceCount / 2 + 20;
+        js.slotsUsed[0] = js.piecesInTray[0] = js.pieceCount;
+        js.transferTarget = -1;
+        js.selectedSlot = -1;
+        pieceTableHandle = allocBlock((uint32_t)(js.pieceCount * pieceRecordLength()), true);
+        lockPieceTable(true);
+        for (int k = 0; k < js.pieceCount; k++) {
+            pieceRecord(k)->centreX = (int16_t)(w * (k % columns) + w / 2);
+            pieceRecord(k)->centreY = (int16_t)(h * (k / columns) + h / 2);
+            pieceRecord(k)->pointCount = 4;
+        }
+        lockPieceTable(false);
+        uint32_t slots = (uint32_t)(js.firstTrayCapacity + 3 * js.otherTrayCapacity);
+        trayTableHandle = allocBlock(2 * slots, true);
+        TraySlot *table = (TraySlot *)lockBlock(trayTableHandle);
+        for (int k = 0; k < js.pieceCount; k++)
+            table[k] = (TraySlot)(k + 1);
+        unlockBlock(trayTableHandle);
+        pictureHandle = createPictureBlock(js.pictureWidth, js.pictureHeight);
+    }
+    static void setView(int scrollX, int scrollY, int width, int height)
+    {
+        jigsawStatus.boardScrollX = scrollX;
+        jigsawStatus.boardScrollY = scrollY;
+        jigsawStatus.boardClientWidth = hostBoard.clientWidth = width;
+        jigsawStatus.boardClientHeight = hostBoard.clientHeight = height;
+    }
+    // Selects slot of tray 1, or makes it a hole first.
+    static void selectSlot(int slot, bool hole = false)
+    {
+        jigsawStatus.currentTray = 0;
+        jigsawStatus.selectedSlot = slot;
+        if (hole) {
+            TraySlot *table = (TraySlot *)lockBlock(trayTableHandle);
+            table[slot] = 0;
+            unlockBlock(trayTableHandle);
+        }
+    }
+    static PieceRecord piece(int k)
+    {
+        lockPieceTable(true);
+        PieceRecord record = *pieceRecord(k);
+        lockPieceTable(false);
+        return record;
+    }
+    static void setPiece(int k, int orientation, bool placed = false, bool redraw = false)
+    {
+        lockPieceTable(true);
+        pieceRecord(k)->orientation = (int8_t)orientation;
+        pieceRecord(k)->placed = placed;
+        pieceRecord(k)->boardRedraw = redraw;
+        lockPieceTable(false);
+    }
+};
+
+TEST_F(Board, FittingCentresANarrowPictureAndKeepsTheViewsCentre)
+{
+    struct { int picture, oldClient, oldOffset, client, offset; } cases[] = {
+        {300, 0, 0, 500, -100},       // narrower than the client: centred
+        {1000, 400, 200, 300, 250},   // narrowed: picture x 400 stays in the middle
+        {1000, 400, 200, 1200, -100}, // widened past the picture: centred
+        {1000, 400, -100, 300, 0},    // was centred, now larger than the client
+        {1000, 0, 0, 300, 0},         // a new jigsaw starts at the left edge
+        {1000, 300, 650, 200, 700},   // at most P - V
+        {1000, 300, 0, 900, 0},       // at least 0
+        {301, 0, 0, 500, -99},        // truncated toward zero
+        // Values of a damaged file: no overflow, the clamps bring them back.
+        {1000, INT_MAX, INT_MAX, 300, 700},
+        {1000, INT_MIN, 5, 300, 0},
+        {1000, INT_MAX, INT_MIN, 300, 0},
+        {1000, 5, INT_MAX, 300, 700},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(testing::Message() << c.picture << " " << c.oldClient << " " << c.oldOffset << " " << c.client);
+        for (int vertical = 0; vertical < 2; vertical++) {
+            hostResetBoard();
+            makeBoard(4, 3);
+            JigsawStatus &js = jigsawStatus;
+            (vertical ? js.pictureHeight : js.pictureWidth) = c.picture;
+            (vertical ? js.boardClientHeight : js.boardClientWidth) = c.oldClient;
+            (vertical ? js.boardScrollY : js.boardScrollX) = c.oldOffset;
+            (vertical ? hostBoard.clientHeight : hostBoard.clientWidth) = c.client;
+            fitBoardToWindow();
+            EXPECT_EQ(vertical ? js.boardScrollY : js.boardScrollX, c.offset);
+            EXPECT_EQ(vertical ? js.boardClientHeight : js.boardClientWidth, c.client);
+            EXPECT_EQ(hostBoard.invalidations, 1);
+            const HostScrollBar &bar = hostBoard.bars[vertical];
+            EXPECT_EQ(bar.sets, 1);
+            EXPECT_EQ(bar.maximum, c.picture - 1);
+            EXPECT_EQ(bar.page, c.client);
+            EXPECT_EQ(bar.position, c.offset);
+        }
+    }
+}
+
+TEST_F(Board, FittingAnUnchangedSizeKeepsTheOffsetsAndRepaints)
+{
+    makeBoard(40, 30);
+    setView(123, -7, 400, 300);
+    fitBoardToWindow();
+    EXPECT_EQ(jigsawStatus.boardScrollX, 123);
+    EXPECT_EQ(jigsawStatus.boardScrollY, -7);
+    EXPECT_EQ(hostBoard.invalidations, 1);
+    EXPECT_EQ(hostBoard.bars[0].sets, 1);
+    EXPECT_EQ(hostBoard.bars[1].sets, 1);
+    EXPECT_EQ(hostBoard.bars[0].position, 123);
+}
+
+TEST_F(Board, ScrollingMovesTheOffsetAndThePixelsThatStay)
+{
+    // Both axes: 1000 picture pixels, 400 in view, lines of 25 (28 down).
+    struct { int code, offset, thumb, expected; } cases[] = {
+        {BOARD_LINE_UP, 100, 0, -1},        // line: one piece
+        {BOARD_LINE_UP, 10, 0, 0},          // never before 0
+        {BOARD_LINE_DOWN, 590, 0, 600},     // never past P - V
+        {BOARD_PAGE_UP, 300, 0, 100},       // page: half the client
+        {BOARD_PAGE_DOWN, 500, 0, 600},
+        {BOARD_PAGE_DOWN, 0, 0, 200},
+        {BOARD_THUMB_TRACK, 0, 123, 123},   // the view follows the drag
+        {BOARD_THUMB_POSITION, 0, 700, 600},
+        {BOARD_TOP, 450, 0, 0},
+        {BOARD_BOTTOM, 5, 0, 600},          // more than the view: the whole area uncovered
+        {BOARD_BOTTOM, INT_MIN, 0, 600},    // an offset from a damaged file
+        {BOARD_LINE_DOWN, 600, 0, 600},     // unchanged: nothing scrolls
+        {BOARD_TOP, 0, 0, 0},
+        {BOARD_THUMB_POSITION, 77, 77, 77},
+        {8, 300, 0, 300},                   // end of scrolling: ignored
+        {-1, 300, 0, 300},
+        {42, 300, 0, 300},
+    };
+    for (auto c : cases) {
+        for (int vertical = 0; vertical < 2; vertical++) {
+            SCOPED_TRACE(testing::Message() << "code " << c.code << " from " << c.offset << (vertical ? " down" : " across"));
+            int line = vertical ? 28 : 25;
+            int expected = c.expected == -1 ? c.offset - line : c.expected;
+            makeBoard(40, 1000 / 28 + 1, 25, 28);
+            JigsawStatus &js = jigsawStatus;
+            js.pictureWidth = js.pictureHeight = 1000;
+            setView(c.offset, c.offset, 400, 400);
+            hostResetBoard();
+            updateBoardScrollBar(vertical);
+            scrollBoard(vertical, c.code, c.thumb);
+            EXPECT_EQ(vertical ? js.boardScrollY : js.boardScrollX, expected);
+            EXPECT_EQ(vertical ? js.boardScrollX : js.boardScrollY, c.offset); // the other axis stays
+            if (expected == c.offset) {
+                EXPECT_TRUE(hostBoard.scrolls.empty());
+                EXPECT_EQ(hostBoard.bars[vertical].sets, 1);
+            } else {
+                ASSERT_EQ(hostBoard.scrolls.size(), 1u);
+                EXPECT_EQ(hostBoard.scrolls[0].vertical, (bool)vertical);
+                long long distance = (long long)c.offset - expected;
+                EXPECT_EQ(hostBoard.scrolls[0].distance, distance < -400 ? -400 : distance > 400 ? 400 : distance);
+                EXPECT_EQ(hostBoard.bars[vertical].position, expected);
+                EXPECT_EQ(hostBoard.bars[vertical].page, 400);
+                EXPECT_EQ(hostBoard.bars[vertical].maximum, 999);
+            }
+            EXPECT_EQ(hostBoard.invalidations, 0);
+        }
+    }
+}
+
+TEST_F(Board, VisibleRangesStopAtTheClientAreaAndAreEmptyWhenNothingShows)
+{
+    // Columns: squares from 25c - 6 - scrollX, 37 wide; rows from 27r - 5 - scrollY.
+    struct { int scrollX, scrollY, width, height, firstCol, lastCol, firstRow, lastRow; } cases[] = {
+        {0, 0, 100, 81, 0, 3, 0, 2},
+        {0, 0, 44, 49, 0, 1, 0, 1},     // a square starting at the right edge is out
+        {0, 0, 45, 50, 0, 2, 0, 2},
+        {31, 32, 50, 80, 1, 3, 1, 2},   // a square ending at the left edge is out
+        {30, 31, 50, 80, 0, 3, 0, 2},
+        {200, 200, 50, 50, -1, -1, -1, -1}, // scrolled past the picture
+        {-200, -200, 100, 80, -1, -1, -1, -1}, // the picture beyond the client
+        {-100, -80, 300, 300, 0, 3, 0, 2}, // centred in a larger client
+    };
+    makeBoard(4, 3, 25, 27, 37);
+    lockPieceTable(true);
+    for (auto c : cases) {
+        SCOPED_TRACE(testing::Message() << c.scrollX << "," << c.scrollY << " " << c.width << "x" << c.height);
+        setView(c.scrollX, c.scrollY, c.width, c.height);
+        int firstCol, firstRow, lastCol, lastRow;
+        visibleCells(&firstCol, &firstRow, &lastCol, &lastRow);
+        EXPECT_EQ(firstCol, c.firstCol);
+        EXPECT_EQ(lastCol, c.lastCol);
+        EXPECT_EQ(firstRow, c.firstRow);
+        EXPECT_EQ(lastRow, c.lastRow);
+    }
+    lockPieceTable(false);
+}
+
+TEST_F(Board, ACellsPositionIsItsSquaresCornerWhileItIsVisible)
+{
+    makeBoard(4, 3, 25, 27, 37);
+    setView(31, 10, 50, 39);  // columns 1..3, rows 0..1
+    struct { int col, row; bool visible; int x, y; } cases[] = {
+        {1, 0, true, 25 - 18 + 12 - 31, 13 - 18 - 10},
+        {3, 1, true, 75 + 12 - 18 - 31, 27 + 13 - 18 - 10},
+        {0, 0, false, 0, 0},
+        {1, 2, false, 0, 0},
+        {4, 0, false, 0, 0},
+        {-1, 1, false, 0, 0},
+    };
+    lockPieceTable(true);
+    for (auto c : cases) {
+        SCOPED_TRACE(testing::Message() << c.col << "," << c.row);
+        int x = -999, y = -999;
+        EXPECT_EQ(cellPosition(c.col, c.row, &x, &y), c.visible);
+        if (c.visible) {
+            EXPECT_EQ(x, c.x);
+            EXPECT_EQ(y, c.y);
+        }
+    }
+    lockPieceTable(false);
+}
+
+TEST_F(Board, APaintMarksTheCellsItTouchesAndTheIdleRedrawDrawsThemInReadingOrder)
+{
+    makeBoard(4, 3, 25, 27, 37);
+    setView(0, 0, 100, 81);
+    jigsawOpen = true;
+    jigsawStatus.pictureMode = CELL_CENTRE_MARK;
+    setPiece(6, 0, true);
+    // Columns 1 and 2 reach x 40..45 (column 2 starts at 44), rows 0 and 1 reach y 22.
+    markBoardCells({40, 21, 45, 22});
+    std::vector<int> marked;
+    for (int k = 0; k < 12; k++)
+        if (piece(k).boardRedraw)
+            marked.push_back(k);
+    EXPECT_EQ(marked, (std::vector<int>{1, 2, 5, 6}));
+
+    boardRedrawBusy = true;  // entered again while it runs: returns at once
+    EXPECT_FALSE(redrawNextBoardCell());
+    boardRedrawBusy = false;
+    struct { int piece, x, y, mode; } drawn[] = {
+        {1, 19, -5, CELL_CENTRE_MARK}, {2, 44, -5, CELL_CENTRE_MARK}, {5, 19, 22, CELL_CENTRE_MARK}, {6, 44, 22, CELL_PLACED},
+    };
+    for (auto d : drawn) {
+        SCOPED_TRACE(d.piece);
+        hostBoard.cells.clear();
+        EXPECT_TRUE(redrawNextBoardCell());
+        ASSERT_EQ(hostBoard.cells.size(), 1u);
+        EXPECT_EQ(hostBoard.cells[0].piece, d.piece);
+        EXPECT_EQ(hostBoard.cells[0].x, d.x);
+        EXPECT_EQ(hostBoard.cells[0].y, d.y);
+        EXPECT_EQ(hostBoard.cells[0].mode, d.mode);
+        EXPECT_FALSE(piece(d.piece).boardRedraw);
+        EXPECT_FALSE(boardRedrawBusy);
+    }
+    EXPECT_FALSE(redrawNextBoardCell());
+}
+
+TEST_F(Board, TheIdleRedrawSkipsHiddenCellsAndClosedWindowsAndDrawsNothingForBlankModes)
+{
+    makeBoard(4, 3, 25, 27, 37);
+    setView(31, 0, 50, 81);  // column 0 is out of view
+    jigsawOpen = true;
+    for (int k = 0; k < 12; k++)
+        setPiece(k, 0, false, k == 0 || k == 4);
+    struct { bool open, windowOpen; int mode; bool drew; } cases[] = {
+        {false, true, CELL_OUTLINE, false},
+        {true, false, CELL_OUTLINE, false},
+        {true, true, CELL_BLANK, true},
+        {true, true, 3, true},   // a picture mode from a damaged file: blank
+        {true, true, -1, true},  // nor drawn as a placed piece
+        {true, true, CELL_OUTLINE, true},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(testing::Message() << c.open << c.windowOpen << " mode " << c.mode);
+        jigsawOpen = c.open;
+        hostBoard.windowOpen = c.windowOpen;
+        jigsawStatus.pictureMode = c.mode;
+        setPiece(1, 0, false, true);
+        hostBoard.cells.clear();
+        EXPECT_EQ(redrawNextBoardCell(), c.drew);
+        EXPECT_EQ(piece(1).boardRedraw, !c.drew);
+        if (c.drew && c.mode == CELL_OUTLINE) {
+            ASSERT_EQ(hostBoard.cells.size(), 1u);
+            EXPECT_EQ(hostBoard.cells[0].mode, CELL_OUTLINE);
+        } else {
+            EXPECT_TRUE(hostBoard.cells.empty());
+        }
+    }
+    // The marks of cells out of view stay for a later paint.
+    EXPECT_FALSE(redrawNextBoardCell());
+    EXPECT_TRUE(piece(0).boardRedraw);
+    EXPECT_TRUE(piece(4).boardRedraw);
+}
+
+TEST_F(Board, ClicksFindTheCellFromThePicturesProportions)
+{
+    makeBoard(4, 3, 25, 27, 37);  // 100 x 81
+    struct { int scrollX, scrollY, x, y, cell; } cases[] = {
+        {0, 0, 0, 0, 0},
+        {0, 0, 24, 26, 0},
+        {0, 0, 25, 26, 1},
+        {0, 0, 24, 27, 4},
+        {0, 0, 99, 80, 11},
+        {0, 0, 100, 40, -1},  // beyond the right edge
+        {0, 0, 50, 81, -1},   // below the bottom
+        {10, 20, 15, 7, 5},
+        {-100, -50, 70, 49, -1}, // left of a centred picture, more than a column out
+        {-100, -50, 90, 49, 0},  // less than one column out: truncation toward zero
+        {-100, -50, 130, 80, 5},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " at " << c.scrollX << "," << c.scrollY);
+        setView(c.scrollX, c.scrollY, 200, 200);
+        selectSlot(11);  // piece 11, placed only by a click on cell 11
+        setPiece(11, 0);
+        nextCell = -1;
+        hostBoard.squeaks = 0;
+        jigsawStatus.piecesPlaced = 0;
+        boardClick(c.x, c.y);
+        EXPECT_EQ(nextCell, c.cell < 0 ? -1 : c.cell == 11 ? 12 : c.cell);
+        EXPECT_EQ(hostBoard.squeaks, c.cell == 11 ? 0 : 1);
+        EXPECT_EQ(piece(11).placed, c.cell == 11);
+    }
+    // With no slot selected a click does nothing at all.
+    hostBoard.squeaks = 0;
+    nextCell = 3;
+    jigsawStatus.selectedSlot = -1;
+    boardClick(10, 10);
+    boardClick(500, 10);
+    EXPECT_EQ(hostBoard.squeaks, 0);
+    EXPECT_EQ(nextCell, 3);
+}
+
+TEST_F(Board, OnlyTheRightPieceInItsHomeOrientationIsPlaced)
+{
+    struct { const char *what; int slot; bool hole; int orientation, col, row; bool placed; } cases[] = {
+        {"right piece", 5, false, 0, 1, 1, true},
+        {"turned a quarter", 5, false, 1, 1, 1, false},
+        {"turned upside down", 5, false, 2, 1, 1, false},
+        {"wrong cell", 5, false, 0, 2, 1, false},
+        {"hole", 5, true, 0, 1, 1, false},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.what);
+        makeBoard(4, 3, 25, 27, 37);
+        setView(0, 0, 100, 81);
+        hostResetBoard();
+        hostBoard.clientWidth = 100;
+        selectSlot(c.slot, c.hole);
+        setPiece(5, c.orientation);
+        placePiece(c.col, c.row);
+        int cell = c.row * 4 + c.col;
+        EXPECT_EQ(piece(5).placed, c.placed);
+        EXPECT_EQ(jigsawStatus.piecesPlaced, c.placed ? 1 : 0);
+        EXPECT_EQ(nextCell, c.placed ? cell + 1 : cell);
+        EXPECT_EQ(hostBoard.squeaks, c.placed ? 0 : 1);
+        if (c.placed) {
+            ASSERT_EQ(hostBoard.cells.size(), 1u);
+            EXPECT_EQ(hostBoard.cells[0].piece, 5);
+            EXPECT_EQ(hostBoard.cells[0].x, 25 + 12 - 18);
+            EXPECT_EQ(hostBoard.cells[0].y, 27 + 13 - 18);
+            EXPECT_EQ(hostBoard.cells[0].mode, CELL_PLACED);
+        } else {
+            EXPECT_TRUE(hostBoard.cells.empty());
+        }
+        EXPECT_EQ(hostSystem.fileOperations, 0);  // no save before the 20th
+    }
+}
+
+TEST_F(Board, APieceTurnedBackPlacesAndADoubleClickTriesTheCellLastTried)
+{
+    makeBoard(4, 3, 25, 27, 37);
+    setView(0, 0, 100, 81);
+    // No placement tried yet: the double click squeaks; with nothing selected it is silent.
+    placeAtNextCell();
+    EXPECT_EQ(hostBoard.squeaks, 0);
+    selectSlot(6);
+    placeAtNextCell();
+    EXPECT_EQ(hostBoard.squeaks, 1);
+
+    setPiece(6, 3);
+    placePiece(2, 1);                 // its cell, but turned
+    EXPECT_EQ(hostBoard.squeaks, 2);
+    EXPECT_EQ(nextCell, 6);
+    setPiece(6, 0);
+    selectSlot(5);                    // a wrong piece double-clicked
+    placeAtNextCell();
+    EXPECT_EQ(hostBoard.squeaks, 3);
+    EXPECT_EQ(nextCell, 6);
+    selectSlot(6);                    // then the right one
+    placeAtNextCell();
+    EXPECT_EQ(hostBoard.squeaks, 3);
+    EXPECT_TRUE(piece(6).placed);
+    EXPECT_EQ(nextCell, 7);
+    selectSlot(7);                    // the next one follows on
+    placeAtNextCell();
+    EXPECT_TRUE(piece(7).placed);
+    EXPECT_EQ(nextCell, 8);
+}
+
+// Places every piece in order by double clicks and tells after which
+// placements a save was made (a file operation happened).
+std::vector<int> placeAll(int count)
+{
+    std::vector<int> saves;
+    nextCell = 0;
+    for (int k = 0; k < count; k++) {
+        jigsawStatus.currentTray = 0;
+        jigsawStatus.selectedSlot = k;
+        int before = hostSystem.fileOperations;
+        placeAtNextCell();
+        EXPECT_EQ(jigsawStatus.piecesPlaced, k + 1);
+        if (hostSystem.fileOperations != before)
+            saves.push_back(k + 1);
+    }
+    return saves;
+}
+
+TEST_F(Board, TheJigsawIsSavedAfterEveryTwentiethPieceAndTheLast)
+{
+    std::string name = path("BOARD.ZKV");
+    dataFileName = name.c_str();
+    makeBoard(7, 5);
+    EXPECT_EQ(placeAll(35), (std::vector<int>{20, 35}));
+    EXPECT_EQ(hostBoard.autosaveFailures, 0);
+    EXPECT_EQ(hostBoard.completions, 1);
+    EXPECT_EQ(nextCell, 35);
+    // The file holds the finished jigsaw.
+    Bytes file = readWholeFile(name);
+    ASSERT_GE(file.size(), sizeof(JigsawStatus));
+    EXPECT_EQ(readU32(file, offsetof(JigsawStatus, piecesPlaced)), 35u);
+    // After the bottom-right cell a double click finds no home.
+    jigsawStatus.selectedSlot = 0;
+    placeAtNextCell();
+    EXPECT_EQ(hostBoard.squeaks, 1);
+}
+
+TEST_F(Board, AFailedAutosaveIsToldOnceAndTheNextTwentiethTriesAgain)
+{
+    std::string name = path("AUTO.ZKV");
+    std::string missing = directory + "/no such directory/AUTO.ZKV";
+    makeBoard(9, 5);
+    dataFileName = missing.c_str();
+    std::vector<int> saves = placeAll(20);
+    EXPECT_EQ(saves, (std::vector<int>{20}));
+    EXPECT_EQ(hostBoard.autosaveFailures, 1);
+    EXPECT_EQ(jigsawStatus.piecesPlaced, 20);  // play goes on
+    dataFileName = name.c_str();
+    std::vector<int> later;
+    for (int k = 20; k < 45; k++) {
+        jigsawStatus.selectedSlot = k;
+        int before = hostSystem.fileOperations;
+        placeAtNextCell();
+        if (hostSystem.fileOperations != before)
+            later.push_back(k + 1);
+    }
+    EXPECT_EQ(later, (std::vector<int>{40, 45}));
+    EXPECT_EQ(hostBoard.autosaveFailures, 1);
+    EXPECT_EQ(hostBoard.completions, 1);
+    EXPECT_EQ(readU32(readWholeFile(name), offsetof(JigsawStatus, piecesPlaced)), 45u);
+}
+
+TEST_F(Board, AFailedLastSaveIsToldAndTheJigsawStillCompletes)
+{
+    std::string missing = directory + "/no such directory/LAST.ZKV";
+    makeBoard(3, 1);
+    dataFileName = missing.c_str();
+    EXPECT_EQ(placeAll(3), (std::vector<int>{3}));
+    EXPECT_EQ(hostBoard.autosaveFailures, 1);
+    EXPECT_EQ(hostBoard.completions, 1);
+}
+
+}  // namespace

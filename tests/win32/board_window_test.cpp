@@ -1,0 +1,394 @@
+// board_window_test.cpp: the real picture window: cell modes, placed cells, clicks, the ghost, scrolling and the autosave box
+#include "tests/win32/imaging_fixture.h"
+
+#include <string>
+
+#include "board/board.h"
+#include "board/ghost_win32.h"
+#include "model/outline.h"
+
+namespace {
+
+const uint32_t BOARD_GREY = 0xDDDDDD;  // the light scheme's board
+const uint32_t BLACK = 0;
+
+// A jigsaw in play with its windows: a visible tray window of the test's own
+// as mainWindow and a real picture window over it.
+struct PictureWindow : ImagingTest {
+    HWND savedTray = nullptr, tray = nullptr;
+    int clientWidth = 0, clientHeight = 0;
+
+    void SetUp() override
+    {
+        ImagingTest::SetUp();
+        savedTray = mainWindow;
+        tray = makePlainWindow(900, 600, 120, 90);
+        mainWindow = tray;
+    }
+    void TearDown() override
+    {
+        if (pictureWindow)
+            DestroyWindow(pictureWindow);
+        pumpMessages();
+        jigsawOpen = false;
+        dataFileName = nullptr;
+        ImagingTest::TearDown();
+        mainWindow = savedTray;
+        DestroyWindow(tray);
+    }
+
+    void open(int width, int height, int pieceSize, int shape, int windowWidth, int windowHeight)
+    {
+        makeJigsaw(width, height, pieceSize, shape, true);
+        jigsawStatus.colourScheme = 0;
+        jigsawStatus.transferTarget = -1;
+        jigsawStatus.selectedSlot = -1;
+        createSchemeObjects();
+        jigsawOpen = true;
+        HWND window = CreateWindowA("zkvPic", "Picture", WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME | WS_HSCROLL |
+                                    WS_VSCROLL | WS_VISIBLE, 20, 20, windowWidth, windowHeight, nullptr, nullptr,
+                                    GetModuleHandleA(nullptr), nullptr);
+        ASSERT_TRUE(window);
+        ASSERT_EQ(pictureWindow, window);
+        RECT client;
+        GetClientRect(window, &client);
+        clientWidth = client.right;
+        clientHeight = client.bottom;
+        settle();
+    }
+    // Runs the messages and the idle redraws until nothing is left to do.
+    static void settle()
+    {
+        for (int round = 0; round < 4; round++) {
+            pumpMessages();
+            while (redrawNextBoardCell())
+                ;
+        }
+    }
+    std::vector<uint32_t> pixels()
+    {
+        HDC dc = GetDC(pictureWindow);
+        std::vector<uint32_t> p = readPixels(dc, 0, 0, clientWidth, clientHeight);
+        ReleaseDC(pictureWindow, dc);
+        return p;
+    }
+    uint32_t at(const std::vector<uint32_t> &p, int x, int y) { return p[(size_t)y * clientWidth + x]; }
+    void repaintAll()
+    {
+        InvalidateRect(pictureWindow, nullptr, FALSE);
+        settle();
+    }
+    // The top-left corner of a cell's square in the window.
+    static POINT corner(int piece)
+    {
+        lockPieceTable(true);
+        POINT p = {pieceRecord(piece)->centreX - jigsawStatus.halfCell - jigsawStatus.boardScrollX,
+                   pieceRecord(piece)->centreY - jigsawStatus.halfCell - jigsawStatus.boardScrollY};
+        lockPieceTable(false);
+        return p;
+    }
+    static POINT centre(int piece)
+    {
+        POINT p = corner(piece);
+        return {p.x + jigsawStatus.halfCell, p.y + jigsawStatus.halfCell};
+    }
+    // Selects the slot of tray 1 that holds the piece.
+    static void selectPiece(int piece)
+    {
+        TraySlot *slots = (TraySlot *)lockBlock(trayTableHandle);
+        int slot = 0;
+        while ((slots[slot] & SLOT_PIECE_MASK) != piece + 1)
+            slot++;
+        unlockBlock(trayTableHandle);
+        jigsawStatus.currentTray = 0;
+        jigsawStatus.selectedSlot = slot;
+    }
+    static LPARAM point(POINT p) { return MAKELPARAM(p.x, p.y); }
+    static bool placed(int piece)
+    {
+        lockPieceTable(true);
+        bool is = pieceRecord(piece)->placed;
+        lockPieceTable(false);
+        return is;
+    }
+    // The picture's pixels fill a placed piece's middle, half a piece wide and high.
+    void expectPictureAround(const std::vector<uint32_t> &p, int piece)
+    {
+        POINT c = centre(piece);
+        int qx = jigsawStatus.pieceWidth / 4, qy = jigsawStatus.pieceHeight / 4;
+        for (int y = c.y - qy; y <= c.y + qy; y++)
+            for (int x = c.x - qx; x <= c.x + qx; x++)
+                if (x >= 0 && y >= 0 && x < clientWidth && y < clientHeight) {
+                    ASSERT_EQ(at(p, x, y), picturePixel(x + jigsawStatus.boardScrollX, y + jigsawStatus.boardScrollY))
+                        << "piece " << piece << " at " << x << "," << y;
+                }
+    }
+};
+
+TEST_F(PictureWindow, ASmallPictureIsCentredWithBothScrollBarsDisabledNotHidden)
+{
+    open(150, 120, 30, SHAPE_TRADITIONAL2, 320, 280);
+    EXPECT_EQ(jigsawStatus.boardClientWidth, clientWidth);
+    EXPECT_EQ(jigsawStatus.boardScrollX, (150 - clientWidth) / 2);
+    EXPECT_EQ(jigsawStatus.boardScrollY, (120 - clientHeight) / 2);
+    for (LONG bar : {OBJID_HSCROLL, OBJID_VSCROLL}) {
+        SCROLLBARINFO info = {};
+        info.cbSize = sizeof info;
+        ASSERT_TRUE(GetScrollBarInfo(pictureWindow, bar, &info));
+        EXPECT_FALSE(info.rgstate[0] & STATE_SYSTEM_INVISIBLE) << bar;
+        EXPECT_TRUE(info.rgstate[0] & STATE_SYSTEM_UNAVAILABLE) << bar;
+    }
+}
+
+TEST_F(PictureWindow, CentreMarksAreSevenPixelSquaresAndBlankCellsShowTheBoard)
+{
+    open(150, 120, 30, SHAPE_TRADITIONAL1, 320, 280);
+    for (int mode : {CELL_CENTRE_MARK, CELL_BLANK}) {
+        SCOPED_TRACE(mode);
+        jigsawStatus.pictureMode = mode;
+        repaintAll();
+        std::vector<uint32_t> p = pixels();
+        for (int piece = 0; piece < jigsawStatus.pieceCount; piece++) {
+            POINT c = centre(piece);
+            for (int dy = -4; dy <= 4; dy++)
+                for (int dx = -4; dx <= 4; dx++) {
+                    bool edge = (abs(dx) == 3 && abs(dy) <= 3) || (abs(dy) == 3 && abs(dx) <= 3);
+                    uint32_t want = mode == CELL_CENTRE_MARK && edge ? BLACK : BOARD_GREY;
+                    ASSERT_EQ(at(p, c.x + dx, c.y + dy), want) << "piece " << piece << " " << dx << "," << dy;
+                }
+        }
+    }
+}
+
+TEST_F(PictureWindow, OutlineModeDrawsThePiecesPolygonInItsHomeOrientation)
+{
+    open(150, 120, 30, SHAPE_TRADITIONAL2, 320, 280);
+    setOrientation(4, 1);  // turned pieces show their outline unturned
+    jigsawStatus.pictureMode = CELL_OUTLINE;
+    repaintAll();
+    std::vector<uint32_t> p = pixels();
+    for (int piece = 0; piece < jigsawStatus.pieceCount; piece++) {
+        SCOPED_TRACE(piece);
+        POINT c = corner(piece);
+        PieceOutline outline = *preparePieceOutline(piece, jigsawStatus.cellSize, jigsawStatus.cellSize, false);
+        for (int i = 0; i < outline.pointCount; i++)
+            ASSERT_EQ(at(p, c.x + outline.points[i].x, c.y + outline.points[i].y), BLACK) << "point " << i;
+        POINT m = centre(piece);
+        EXPECT_EQ(at(p, m.x, m.y), BOARD_GREY);  // hollow
+    }
+}
+
+TEST_F(PictureWindow, APressPlacesThePieceWithThePicturesPixelsAndADoubleClickPlacesOnce)
+{
+    open(150, 120, 30, SHAPE_TRADITIONAL2, 320, 280);
+    for (int piece : {0, 7, 4}) {
+        setOrientation(piece, 0);
+    }
+    selectPiece(7);
+    std::vector<uint32_t> before = pixels();
+    SendMessageA(pictureWindow, WM_LBUTTONDOWN, MK_LBUTTON, point(centre(7)));
+    EXPECT_EQ(GetFocus(), mainWindow);
+    EXPECT_TRUE(placed(7));
+    EXPECT_EQ(jigsawStatus.piecesPlaced, 1);
+    EXPECT_EQ(nextCell, 8);
+    std::vector<uint32_t> after = pixels();
+    expectPictureAround(after, 7);
+    // Drawn at once, no background brush: the pixels away from its square are untouched.
+    POINT c = corner(7);
+    int side = jigsawStatus.cellSize, changed = 0;
+    for (int y = 0; y < clientHeight; y++)
+        for (int x = 0; x < clientWidth; x++)
+            if (x < c.x || y < c.y || x >= c.x + side || y >= c.y + side)
+                changed += at(before, x, y) != at(after, x, y);
+    EXPECT_EQ(changed, 0);
+    // The second press of a double click does not place again.
+    selectPiece(0);
+    SendMessageA(pictureWindow, WM_LBUTTONDBLCLK, MK_LBUTTON, point(centre(0)));
+    EXPECT_FALSE(placed(0));
+    SendMessageA(pictureWindow, WM_RBUTTONDBLCLK, MK_RBUTTON, point(centre(0)));
+    EXPECT_FALSE(placed(0));
+    // The right button places like the left.
+    SendMessageA(pictureWindow, WM_RBUTTONDOWN, MK_RBUTTON, point(centre(0)));
+    EXPECT_TRUE(placed(0));
+    EXPECT_EQ(jigsawStatus.piecesPlaced, 2);
+    // A full repaint draws the placed pieces the same way, one cell at a time.
+    repaintAll();
+    EXPECT_EQ(at(pixels(), centre(7).x, centre(7).y), at(after, centre(7).x, centre(7).y));
+    expectPictureAround(pixels(), 0);
+    expectPictureAround(pixels(), 7);
+}
+
+TEST_F(PictureWindow, TheGhostFollowsTheMouseAndOnceHiddenLeavesTheBoardAsItWas)
+{
+    open(150, 120, 30, SHAPE_TRADITIONAL2, 320, 280);
+    jigsawStatus.pictureMode = CELL_CENTRE_MARK;
+    repaintAll();
+    std::vector<uint32_t> before = pixels();
+    int piece = 5, side = jigsawStatus.cellSize;
+    selectPiece(piece);
+    setOrientation(piece, 3);
+    POINT mouse = centre(0);
+    mouse.x += 9;
+    mouse.y += 5;
+    SendMessageA(pictureWindow, WM_MOUSEMOVE, 0, point(mouse));
+    ASSERT_TRUE(ghostShown);
+    EXPECT_EQ(ghostPiece, piece);
+    EXPECT_EQ(ghostSquare.left, mouse.x - jigsawStatus.halfCell);
+    EXPECT_EQ(ghostSquare.top, mouse.y - jigsawStatus.halfCell);
+    // The piece as it is turned, over the board as it was.
+    Canvas expected(side, side);
+    HDC dc = GetDC(pictureWindow);
+    BitBlt(expected.dc, 0, 0, side, side, dc, 0, 0, SRCCOPY);
+    ReleaseDC(pictureWindow, dc);
+    paintPixels(expected.dc, 0, 0, side, side,
+                [&](int x, int y) { return at(before, x + ghostSquare.left, y + ghostSquare.top); });
+    drawPiece(piece, expected.dc, 0, 0, side, side, false, nullptr);
+    std::vector<uint32_t> shown = pixels(), want = readPixels(expected.dc, 0, 0, side, side);
+    for (int y = 0; y < side; y++)
+        for (int x = 0; x < side; x++)
+            ASSERT_EQ(at(shown, x + ghostSquare.left, y + ghostSquare.top), want[(size_t)y * side + x]) << x << "," << y;
+    // A cell drawn under the ghost keeps it intact.
+    jigsawStatus.pictureMode = CELL_OUTLINE;
+    repaintAll();
+    EXPECT_TRUE(ghostShown);
+    jigsawStatus.pictureMode = CELL_CENTRE_MARK;
+    repaintAll();
+    EXPECT_EQ(pixels(), shown);
+    // The cursor inside the client area keeps the ghost at the timer's tick; outside it hides it.
+    POINT inside = mouse;
+    ClientToScreen(pictureWindow, &inside);
+    SetCursorPos(inside.x, inside.y);
+    SendMessageA(pictureWindow, WM_TIMER, 1, 0);
+    EXPECT_TRUE(ghostShown);
+    RECT frame;
+    GetWindowRect(pictureWindow, &frame);
+    SetCursorPos(frame.right + 50, frame.bottom + 50);
+    SendMessageA(pictureWindow, WM_TIMER, 1, 0);
+    EXPECT_FALSE(ghostShown);
+    EXPECT_EQ(pixels(), before);
+    // The window's own timer does the same: shown again, the ghost goes
+    // once the messages run with the cursor outside.
+    SendMessageA(pictureWindow, WM_MOUSEMOVE, 0, point(mouse));
+    ASSERT_TRUE(ghostShown);
+    for (int wait = 0; wait < 300 && ghostShown; wait++) {
+        Sleep(10);
+        pumpMessages();
+    }
+    EXPECT_FALSE(ghostShown);
+    EXPECT_EQ(pixels(), before);
+}
+
+TEST_F(PictureWindow, ScrollingKeepsThePlacedPiecesPixelsAndDrawsTheUncoveredStrip)
+{
+    open(900, 700, 50, SHAPE_TRADITIONAL1, 420, 360);
+    jigsawStatus.pictureMode = CELL_CENTRE_MARK;
+    repaintAll();
+    EXPECT_EQ(jigsawStatus.boardScrollX, 0);
+    EXPECT_EQ(jigsawStatus.boardScrollY, 0);
+    for (LONG bar : {OBJID_HSCROLL, OBJID_VSCROLL}) {
+        SCROLLBARINFO info = {};
+        info.cbSize = sizeof info;
+        ASSERT_TRUE(GetScrollBarInfo(pictureWindow, bar, &info));
+        EXPECT_FALSE(info.rgstate[0] & STATE_SYSTEM_UNAVAILABLE) << bar;
+    }
+    int columns = jigsawStatus.columns;
+    std::vector<int> pieces = {columns + 1, columns + 2, 2 * columns + 3, 3 * columns + 2};
+    for (int piece : pieces) {
+        setOrientation(piece, 0);
+        selectPiece(piece);
+        SendMessageA(pictureWindow, WM_LBUTTONDOWN, MK_LBUTTON, point(centre(piece)));
+        ASSERT_TRUE(placed(piece));
+    }
+    struct { UINT message; int code, thumb; } scrolls[] = {
+        {WM_VSCROLL, SB_LINEDOWN, 0}, {WM_HSCROLL, SB_LINEDOWN, 0}, {WM_HSCROLL, SB_THUMBTRACK, 37},
+        {WM_VSCROLL, SB_PAGEDOWN, 0}, {WM_VSCROLL, SB_LINEUP, 0}, {WM_HSCROLL, SB_THUMBPOSITION, 37},
+    };
+    for (auto s : scrolls) {
+        SCOPED_TRACE(testing::Message() << s.message << " " << s.code);
+        int x0 = jigsawStatus.boardScrollX, y0 = jigsawStatus.boardScrollY;
+        std::vector<uint32_t> before = pixels();
+        // A ghost left on the board when the scroll bar is pressed goes away
+        // first and leaves no trace in the scrolled pixels.
+        selectPiece(0);
+        SendMessageA(pictureWindow, WM_MOUSEMOVE, 0, MAKELPARAM(clientWidth / 2, clientHeight / 2));
+        ASSERT_TRUE(ghostShown);
+        SendMessageA(pictureWindow, s.message, MAKEWPARAM(s.code, s.thumb), 0);
+        int dx = jigsawStatus.boardScrollX - x0, dy = jigsawStatus.boardScrollY - y0;
+        // A request that leaves the view where it is scrolls nothing.
+        EXPECT_EQ(ghostShown, dx == 0 && dy == 0);
+        trackGhost(0, 0, false);
+        EXPECT_EQ(GetFocus(), mainWindow);
+        settle();
+        std::vector<uint32_t> scrolled = pixels();
+        EXPECT_EQ(GetScrollPos(pictureWindow, SB_HORZ), jigsawStatus.boardScrollX);
+        EXPECT_EQ(GetScrollPos(pictureWindow, SB_VERT), jigsawStatus.boardScrollY);
+        // What stays in view has moved, the rest was drawn as a full repaint would.
+        int moved = 0;
+        for (int y = 0; y < clientHeight; y++)
+            for (int x = 0; x < clientWidth; x++)
+                if (x + dx >= 0 && x + dx < clientWidth && y + dy >= 0 && y + dy < clientHeight)
+                    moved += at(scrolled, x, y) != at(before, x + dx, y + dy);
+        EXPECT_EQ(moved, 0);
+        repaintAll();
+        std::vector<uint32_t> fresh = pixels();
+        int different = 0;
+        for (int y = 0; y < clientHeight; y++)
+            for (int x = 0; x < clientWidth; x++)
+                if (at(fresh, x, y) != at(scrolled, x, y) && different++ < 5)
+                    ADD_FAILURE() << x << "," << y << " " << at(fresh, x, y) << " " << at(scrolled, x, y);
+        EXPECT_EQ(different, 0);
+        for (int piece : pieces)
+            expectPictureAround(scrolled, piece);
+    }
+}
+
+TEST_F(PictureWindow, AFailedAutosaveTellsThePlayerOnceAndPlayGoesOn)
+{
+    open(300, 240, 30, SHAPE_ZIGZAG, 320, 280);
+    ASSERT_GT(jigsawStatus.pieceCount, 21);
+    dataFileName = "Z:\\no such directory\\AUTO.ZKV";
+    jigsawStatus.piecesPlaced = 19;
+    for (int piece : {2, 3}) {
+        setOrientation(piece, 0);
+        selectPiece(piece);
+        SendMessageA(pictureWindow, WM_LBUTTONDOWN, MK_LBUTTON, point(centre(piece)));
+        EXPECT_TRUE(placed(piece));
+    }
+    ASSERT_EQ(seenBoxes().size(), 1u);
+    EXPECT_EQ(seenBoxes()[0].text, std::string("Unable to auto-save current jigsaw status to ") + dataFileName);
+    EXPECT_EQ(seenBoxes()[0].owner, mainWindow);
+    EXPECT_EQ(jigsawStatus.piecesPlaced, 21);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PictureWindow, ResizingKeepsTheViewsCentreAndMinimisingHidesTheGhost)
+{
+    open(900, 700, 50, SHAPE_SQUARE, 420, 360);
+    SendMessageA(pictureWindow, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 200), 0);
+    SendMessageA(pictureWindow, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 100), 0);
+    ASSERT_EQ(jigsawStatus.boardScrollX, 200);
+    ASSERT_EQ(jigsawStatus.boardScrollY, 100);
+    RECT frame;
+    GetWindowRect(pictureWindow, &frame);
+    SetWindowPos(pictureWindow, nullptr, 0, 0, frame.right - frame.left - 100, frame.bottom - frame.top - 60,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    RECT client;
+    GetClientRect(pictureWindow, &client);
+    EXPECT_EQ(jigsawStatus.boardClientWidth, client.right);
+    EXPECT_EQ(jigsawStatus.boardClientHeight, client.bottom);
+    EXPECT_EQ(jigsawStatus.boardScrollX, 200 + (clientWidth - client.right) / 2);
+    EXPECT_EQ(jigsawStatus.boardScrollY, 100 + (clientHeight - client.bottom) / 2);
+    EXPECT_EQ(GetScrollPos(pictureWindow, SB_HORZ), jigsawStatus.boardScrollX);
+
+    selectPiece(3);
+    SendMessageA(pictureWindow, WM_MOUSEMOVE, 0, MAKELPARAM(60, 60));
+    ASSERT_TRUE(ghostShown);
+    SendMessageA(pictureWindow, WM_SIZE, SIZE_MINIMIZED, 0);
+    EXPECT_FALSE(ghostShown);
+    EXPECT_EQ(jigsawStatus.boardClientWidth, client.right);  // the view is left alone
+}
+
+}  // namespace
