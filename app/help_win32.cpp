@@ -12,8 +12,12 @@
 #define HELP_TEXT_CLASS "zkvHelpText"
 #define HELP_TEXT_TITLE "Vextari Help"
 
-// The window of the program's own help; at most one, owned by the tray window.
-static HWND helpTextWindow;
+// The program's own help: at most one window, owned by the tray window, of a
+// class registered when it is first needed.
+static struct {
+    HWND window;
+    bool registered;
+} helpText;
 
 // The full name of ZKVHelp.hlp in the program's directory, or false when it
 // is not there.
@@ -88,7 +92,7 @@ static LRESULT CALLBACK helpTextWindowProc(HWND window, UINT message, WPARAM wPa
         SetFocus(GetDlgItem(window, IDC_HELP_TEXT));
         return 0;
     case WM_DESTROY:
-        helpTextWindow = nullptr;
+        helpText.window = nullptr;
         return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);
@@ -96,9 +100,8 @@ static LRESULT CALLBACK helpTextWindowProc(HWND window, UINT message, WPARAM wPa
 
 static void showHelpText()
 {
-    if (!helpTextWindow) {
-        static bool registered;
-        if (!registered) {
+    if (!helpText.window) {
+        if (!helpText.registered) {
             WNDCLASSA windowClass = {};
             windowClass.style = CS_HREDRAW | CS_VREDRAW;
             windowClass.lpfnWndProc = helpTextWindowProc;
@@ -107,7 +110,7 @@ static void showHelpText()
             windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
             windowClass.hbrBackground = (HBRUSH)GetStockObject(WHITE_BRUSH);
             windowClass.lpszClassName = HELP_TEXT_CLASS;
-            registered = RegisterClassA(&windowClass) != 0;
+            helpText.registered = RegisterClassA(&windowClass) != 0;
         }
         // Wide enough for the text's 80 columns, as high as half the work area.
         RECT area;
@@ -116,16 +119,16 @@ static void showHelpText()
         int height = (area.bottom - area.top) * 2 / 3;
         if (width > area.right - area.left)
             width = area.right - area.left;
-        helpTextWindow = CreateWindowA(HELP_TEXT_CLASS, HELP_TEXT_TITLE,
+        helpText.window = CreateWindowA(HELP_TEXT_CLASS, HELP_TEXT_TITLE,
                                        WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX,
                                        area.left + (area.right - area.left - width) / 2,
                                        area.top + (area.bottom - area.top - height) / 2, width, height, mainWindow,
                                        nullptr, appInstance, nullptr);
-        if (!helpTextWindow)
+        if (!helpText.window)
             return;
     }
-    ShowWindow(helpTextWindow, SW_SHOWNORMAL);
-    SetForegroundWindow(helpTextWindow);
+    ShowWindow(helpText.window, SW_SHOWNORMAL);
+    SetForegroundWindow(helpText.window);
 }
 
 void showHelp()
