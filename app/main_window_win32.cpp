@@ -11,6 +11,10 @@
 #include "trays/tray_window_win32.h"
 #include "trays/trays.h"
 
+static_assert(KEY_ESCAPE == VK_ESCAPE && KEY_INSERT == VK_INSERT && KEY_F1 == VK_F1 && KEY_F2 == VK_F2 &&
+                  KEY_F5 == VK_F5,
+              "the key map's codes are the system's");
+
 #define QUIT_QUESTION "Current jigsaw status has not been saved: do you still wish to quit?"
 #define RESET_QUESTION "Are you sure you want to abandon your current jigsaw?"
 
