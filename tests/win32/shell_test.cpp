@@ -12,6 +12,7 @@
 #include "app/app.h"
 #include "app/globals.h"
 #include "app/shell.h"
+#include "board/ghost_win32.h"
 #include "tests/shared/jigsaw_files.h"
 #include "tests/win32/imaging_fixture.h"
 
@@ -637,7 +638,9 @@ TEST(AboutBox, Contents)
     clearBoxes();
 }
 
-// Win32 objects of the process, where the system can tell them.
+// Win32 objects of the process, where the system can tell them: Windows
+// counts GDI and USER objects, Wine answers 0, so each round's own menus,
+// windows, brushes and bitmaps are also checked one by one.
 struct GuiCounts {
     DWORD gdi, user;
     int windows;
@@ -660,13 +663,15 @@ TEST_F(ShellWindows, ResetsAndFullScreenOpeningsLeaveNothingBehind)
         buildJigsawWindows();
         doCommand(IDM_HELP_PICTURE);
         HMENU bar = GetMenu(mainWindow);
-        HBRUSH brush = schemeBrushes[0];
+        std::vector<HGDIOBJ> objects(schemeBrushes, schemeBrushes + SCHEME_COLOURS);
+        objects.push_back(ghostBitmap);
         HWND picture = pictureWindow, help = helpWindow;
         closeJigsawWindows();
         ASSERT_FALSE(IsMenu(bar)) << "round " << i;
         ASSERT_FALSE(IsWindow(picture)) << "round " << i;
         ASSERT_FALSE(IsWindow(help)) << "round " << i;
-        ASSERT_EQ(GetObjectType(brush), 0u) << "round " << i;
+        for (HGDIOBJ object : objects)
+            ASSERT_EQ(GetObjectType(object), 0u) << "round " << i;
     }
     GuiCounts afterResets = guiCounts();
     EXPECT_EQ(afterResets.gdi, before.gdi);
