@@ -18,9 +18,30 @@ int runMainLoop();
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK helpWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK pictureWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT CALLBACK fullWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK fullScreenWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK aboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 // The deferred start, run on the first tick of START_TIMER.
 void startJigsaw();
+// Saves, and closes the tray window unless the save failed and the player
+// chooses to stay.
+void quitJigsaw();
+// Abandons the jigsaw and cuts the same picture anew through CREATE2.
+void resetJigsaw();
+// The command of a key press in any window of the game, 0 for none; Esc
+// closes an open help picture window here.
+int translateKey(int key);
+// The menu bar, the tray window's place and the picture window of a jigsaw
+// just loaded; sets jigsawOpen.
+void buildJigsawWindows();
+// Undoes buildJigsawWindows: clears jigsawOpen, destroys the picture and
+// help picture windows and the menu bar, releases the scheme objects.
+void closeJigsawWindows();
+// Moves the picture window in the z-order to just behind the tray window.
+void keepPictureBehindTray();
+// The help picture window, hidden, at its size and place; null on failure.
+HWND createHelpWindow();
+// F1: the help file beside the program, or else the program's own help.
+void showHelp();
 // A new full-screen picture window, hidden, owned by the tray window.
 HWND createFullScreenWindow();
 // Brings the Tray menu in line with the trays.

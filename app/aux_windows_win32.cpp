@@ -1,8 +1,9 @@
-// aux_windows_win32.cpp: the full-screen picture window with display-only mode, and the help picture window
+// aux_windows_win32.cpp: the full-screen picture window with display-only mode and completion, the help picture window and the About box
 #include <windows.h>
 
 #include "app/app.h"
 #include "app/globals.h"
+#include "app/shell.h"
 #include "imaging/imaging_win32.h"
 #include "messages/feedback_win32.h"
 
@@ -13,6 +14,17 @@ HWND createFullScreenWindow()
     GetClientRect(desktop, &screen);
     return CreateWindowA("zkvFull", "", WS_POPUP, screen.left, screen.top, screen.right - screen.left,
                          screen.bottom - screen.top, mainWindow, nullptr, appInstance, nullptr);
+}
+
+void completeJigsaw()
+{
+    // Once enabled, the picture commands stay so for the rest of this jigsaw.
+    EnableMenuItem(fileMenu, IDM_FULLSCREEN, MF_BYCOMMAND | MF_ENABLED);
+    EnableMenuItem(fileMenu, IDM_COPY_PICTURE, MF_BYCOMMAND | MF_ENABLED);
+    DrawMenuBar(mainWindow);
+    HWND full = createFullScreenWindow();
+    ShowWindow(full, SW_SHOWNORMAL);
+    UpdateWindow(full);
 }
 
 bool showClipboardPicture()
@@ -42,7 +54,7 @@ static void endFullScreen(HWND window)
     DestroyWindow(displayOnly ? mainWindow : window);
 }
 
-LRESULT CALLBACK fullWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK fullScreenWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_PAINT:
@@ -58,7 +70,55 @@ LRESULT CALLBACK fullWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
+HWND createHelpWindow()
+{
+    RECT area;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    FrameMetrics metrics = {GetSystemMetrics(SM_CXDLGFRAME), GetSystemMetrics(SM_CYDLGFRAME),
+                            GetSystemMetrics(SM_CYCAPTION), GetSystemMetrics(SM_CXVSCROLL)};
+    WindowBox box = helpWindowBox(area.left, area.top, area.right, area.bottom, metrics);
+    // A popup, so that it stays above its owner whichever of the two is active.
+    return CreateWindowA("zkvHelp", "Help", WS_POPUP | WS_CAPTION | WS_SYSMENU, box.x, box.y, box.width, box.height, mainWindow,
+                         nullptr, appInstance, nullptr);
+}
+
 LRESULT CALLBACK helpWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    switch (message) {
+    case WM_DESTROY:
+        helpWindow = nullptr;
+        return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE)
+            break;
+        keepPictureBehindTray();
+        // As the default processing would: the keys of an active help
+        // picture come here, and go on to the key map.
+        SetFocus(window);
+        return 0;
+    case WM_PAINT:
+        paintHelpPicture(window);
+        return 0;
+    case WM_KEYDOWN:
+        keyCommand((int)wParam);
+        return 0;
+    }
     return DefWindowProcA(window, message, wParam, lParam);
+}
+
+// Only OK (or Enter) closes the box: Esc's IDCANCEL is left alone, and it has
+// no close box.
+INT_PTR CALLBACK aboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_INITDIALOG:
+        centreWindow(dialog);
+        return TRUE;
+    case WM_COMMAND:
+        if (LOWORD(wParam) != IDOK)
+            break;
+        EndDialog(dialog, IDOK);
+        return TRUE;
+    }
+    return FALSE;
 }

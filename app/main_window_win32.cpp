@@ -1,11 +1,22 @@
-// main_window_win32.cpp: the tray window, the program's main window
+// main_window_win32.cpp: the tray window, the program's main window: the deferred start, keys, commands, quitting and resetting
 #include <windows.h>
 
 #include "app/app.h"
 #include "app/globals.h"
+#include "app/shell.h"
+#include "board/board.h"
 #include "imaging/imaging_win32.h"
 #include "messages/feedback_win32.h"
+#include "model/datafile.h"
 #include "trays/tray_window_win32.h"
+#include "trays/trays.h"
+
+static_assert(KEY_ESCAPE == VK_ESCAPE && KEY_INSERT == VK_INSERT && KEY_F1 == VK_F1 && KEY_F2 == VK_F2 &&
+                  KEY_F5 == VK_F5,
+              "the key map's codes are the system's");
+
+#define QUIT_QUESTION "Current jigsaw status has not been saved: do you still wish to quit?"
+#define RESET_QUESTION "Are you sure you want to abandon your current jigsaw?"
 
 static void onCreate(HWND window)
 {
@@ -24,6 +35,23 @@ static void onDestroy()
     PostQuitMessage(0);
 }
 
+// Loads the data file and builds the windows of play; on a failed load the
+// message is shown and the program ends.
+static bool openJigsaw()
+{
+    int code = loadJigsaw(dataFileName);
+    if (code != MSG_NONE) {
+        showError(mainWindow, code, dataFileName);
+        DestroyWindow(mainWindow);
+        return false;
+    }
+    // The file's view fields index menus, brushes and slots: put them right
+    // before anything draws.
+    settleViewFields();
+    buildJigsawWindows();
+    return true;
+}
+
 void startJigsaw()
 {
     KillTimer(mainWindow, START_TIMER);
@@ -34,6 +62,169 @@ void startJigsaw()
             DestroyWindow(mainWindow);
         return;
     }
+    if (!dataFileName && !newJigsaw()) {
+        DestroyWindow(mainWindow);
+        return;
+    }
+    if (!openJigsaw())
+        return;
+    if (jigsawStatus.piecesPlaced >= jigsawStatus.pieceCount)
+        completeJigsaw();
+}
+
+void quitJigsaw()
+{
+    // With no jigsaw open (before the start, or while a reset's dialog is
+    // up) the data file already holds everything: there is nothing to save.
+    if (jigsawOpen && !saveJigsaw(dataFileName)) {
+        showError(mainWindow, MSG_SAVE_FAILED, dataFileName);
+        if (!askQuery(mainWindow, QUIT_QUESTION, false))
+            return;
+    }
+    DestroyWindow(mainWindow);
+}
+
+void resetJigsaw()
+{
+    if (!askQuery(mainWindow, RESET_QUESTION, false))
+        return;
+    saveJigsaw(dataFileName);
+    closeJigsawWindows();
+    freeJigsawBlocks(false);
+    if (!showCreateDialog()) {
+        DestroyWindow(mainWindow);
+        return;
+    }
+    openJigsaw();
+}
+
+int translateKey(int key)
+{
+    bool control = GetKeyState(VK_CONTROL) < 0;
+    int command = mapKey(key, control, helpWindow != nullptr);
+    if (command == KEY_CLOSE_HELP) {
+        DestroyWindow(helpWindow);
+        helpWindow = nullptr;
+        return 0;
+    }
+    return command;
+}
+
+bool keyCommand(int key)
+{
+    return doCommand(translateKey(key));
+}
+
+static void saveCommand()
+{
+    if (saveJigsaw(dataFileName))
+        showConfirm(mainWindow, "Current jigsaw status saved");
+    else
+        showError(mainWindow, MSG_SAVE_FAILED, dataFileName);
+}
+
+static void copyCommand()
+{
+    if (copyPictureToClipboard())
+        showConfirm(mainWindow, "Picture copied to clipboard");
+    else
+        showError(mainWindow, MSG_COPY_FAILED, "");
+}
+
+static void helpPictureCommand()
+{
+    if (!helpWindow) {
+        helpWindow = createHelpWindow();
+        if (!helpWindow)
+            return;
+    }
+    ShowWindow(helpWindow, SW_SHOWNORMAL);
+    UpdateWindow(helpWindow);
+    SetFocus(mainWindow);
+}
+
+static void checkModeItem(int id, bool checked)
+{
+    CheckMenuItem(modeMenu, id, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+}
+
+static void runStep(const ShellStep &step)
+{
+    switch (step.kind) {
+    case STEP_SAVE: saveCommand(); break;
+    case STEP_RESET: resetJigsaw(); break;
+    case STEP_COPY_PICTURE: copyCommand(); break;
+    case STEP_COMPLETE: completeJigsaw(); break;
+    case STEP_QUIT: quitJigsaw(); break;
+    case STEP_REFRESH_TRAY_MENU: refreshTrayMenu(); break;
+    case STEP_SELECT_NONE: selectSlot(-1); break;
+    case STEP_LAYOUT: layoutTrayWindow(step.arg); break;
+    case STEP_COMPACT: compactTray(step.arg); break;
+    case STEP_TRANSFER_ALL: transferPieces(-1); break;
+    case STEP_CHECK: checkModeItem(step.arg, true); break;
+    case STEP_UNCHECK: checkModeItem(step.arg, false); break;
+    case STEP_DRAW_MENU_BAR: DrawMenuBar(mainWindow); break;
+    case STEP_FIT_BOARD: fitBoardToWindow(); break;
+    case STEP_HELP: showHelp(); break;
+    case STEP_HELP_PICTURE: helpPictureCommand(); break;
+    case STEP_ABOUT: DialogBoxParamA(appInstance, "ABOUT", mainWindow, aboutDialogProc, 0); break;
+    }
+}
+
+bool doCommand(int id)
+{
+    CommandPlan plan;
+    if (!planCommand(id, &plan))
+        return false;
+    // Before a jigsaw is open (and during a reset) only the help and the
+    // About box have anything to work on.
+    if (!jigsawOpen && id != IDM_HELP && id != IDM_ABOUT)
+        return true;
+    for (int i = 0; i < plan.count; i++)
+        runStep(plan.steps[i]);
+    return true;
+}
+
+void keepPictureBehindTray()
+{
+    if (pictureWindow)
+        SetWindowPos(pictureWindow, mainWindow, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+static bool onSize(HWND window, WPARAM kind)
+{
+    if (!jigsawOpen)
+        return false;
+    if (kind == SIZE_MINIMIZED) {
+        ShowWindow(pictureWindow, SW_HIDE);
+        SetWindowTextA(window, "ZKV");
+        return true;
+    }
+    if (kind == SIZE_RESTORED || kind == SIZE_MAXIMIZED) {
+        ShowWindow(pictureWindow, SW_SHOWNA);
+        layoutTrayWindow(TRAY_LAYOUT_TITLE);
+        return true;
+    }
+    return false;
+}
+
+static bool onActivate(HWND window, WPARAM state)
+{
+    if (!jigsawOpen || LOWORD(state) == WA_INACTIVE)
+        return false;
+    keepPictureBehindTray();
+    // The default processing would have given the window the focus; the
+    // tray window keeps it, so that the keys keep working.
+    if (!IsIconic(window))
+        SetFocus(window);
+    return true;
+}
+
+// The session ends without a close request: keep what was played.
+static void onEndSession(WPARAM ending)
+{
+    if (ending && jigsawOpen)
+        saveJigsaw(dataFileName);
 }
 
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -45,6 +236,28 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_DESTROY:
         onDestroy();
         return 0;
+    case WM_SIZE:
+        if (onSize(window, wParam))
+            return 0;
+        break;
+    case WM_ACTIVATE:
+        if (onActivate(window, wParam))
+            return 0;
+        break;
+    case WM_CLOSE:
+        quitJigsaw();
+        return 0;
+    case WM_ENDSESSION:
+        onEndSession(wParam);
+        return 0;
+    case WM_KEYDOWN:
+        if (keyCommand((int)wParam))
+            return 0;
+        break;
+    case WM_COMMAND:
+        if (doCommand(LOWORD(wParam)))
+            return 0;
+        break;
     case WM_TIMER:
         if (wParam != START_TIMER)
             break;

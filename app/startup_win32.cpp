@@ -26,7 +26,7 @@ void registerWindowClasses(HINSTANCE instance)
         {"zkvMain", mainWindowProc, true},
         {"zkvHelp", helpWindowProc, true},
         {"zkvPic", pictureWindowProc, false},
-        {"zkvFull", fullWindowProc, false},
+        {"zkvFull", fullScreenWindowProc, false},
     };
     for (auto &c : classes) {
         WNDCLASSA windowClass = {};

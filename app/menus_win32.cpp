@@ -1,0 +1,119 @@
+// menus_win32.cpp: the menu bar built in code, the Tray menu kept in step with the trays, and the windows of play on the work area
+#include <windows.h>
+
+#include "app/app.h"
+#include "app/globals.h"
+#include "app/shell.h"
+#include "imaging/imaging_win32.h"
+#include "trays/trays.h"
+
+static void setItemState(HMENU menu, int id, ItemState state)
+{
+    EnableMenuItem(menu, id, MF_BYCOMMAND | (state.enabled ? MF_ENABLED : MF_GRAYED));
+    CheckMenuItem(menu, id, MF_BYCOMMAND | (state.checked ? MF_CHECKED : MF_UNCHECKED));
+}
+
+static bool isTrayMenuCommand(int id)
+{
+    return id >= IDM_TRAY1 && id <= IDM_TRANSFER_ALL;
+}
+
+// The four popups with their items in order, the states of a new menu bar
+// on the items that refreshTrayMenu does not set.
+static HMENU buildMenuBar()
+{
+    HMENU bar = CreateMenu();
+    HMENU menus[MENU_COUNT];
+    for (int m = 0; m < MENU_COUNT; m++)
+        menus[m] = CreatePopupMenu();
+    for (int i = 0; i < menuItemCount; i++) {
+        const MenuItem &item = menuItems[i];
+        HMENU menu = menus[item.menu];
+        char text[MENU_TEXT_CAPACITY + 1];
+        switch (item.kind) {
+        case ITEM_SEPARATOR:
+            AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+            break;
+        case ITEM_HEADING:
+            // Disabled but not greyed: drawn like an item, never chosen.
+            AppendMenuA(menu, MF_STRING | MF_DISABLED, 0, item.text);
+            break;
+        default:
+            if (item.text) {
+                AppendMenuA(menu, MF_STRING, item.id, item.text);
+            } else {
+                trayEntryText(item.id - IDM_TRAY1, text, MENU_TEXT_CAPACITY);
+                AppendMenuA(menu, MF_STRING, item.id, text);
+            }
+            if (!isTrayMenuCommand(item.id))
+                setItemState(menu, item.id, builtItemState(item.id));
+        }
+    }
+    for (int m = 0; m < MENU_COUNT; m++)
+        AppendMenuA(bar, MF_POPUP | MF_STRING, (UINT_PTR)menus[m], menuTitles[m]);
+    fileMenu = menus[0];
+    trayMenu = menus[1];
+    modeMenu = menus[2];
+    helpMenu = menus[3];
+    return bar;
+}
+
+void refreshTrayMenu()
+{
+    if (!trayMenu)
+        return;
+    char text[MENU_TEXT_CAPACITY + 1];
+    for (int t = 0; t < TRAY_COUNT; t++) {
+        trayEntryText(t, text, MENU_TEXT_CAPACITY);
+        ModifyMenuA(trayMenu, IDM_TRAY1 + t, MF_BYCOMMAND | MF_STRING, IDM_TRAY1 + t, text);
+        setItemState(trayMenu, IDM_TRAY1 + t, trayMenuItemState(IDM_TRAY1 + t));
+    }
+    for (int id = IDM_COMPACT; id <= IDM_TRANSFER_ALL; id++)
+        setItemState(trayMenu, id, trayMenuItemState(id));
+    DrawMenuBar(mainWindow);
+}
+
+void buildJigsawWindows()
+{
+    SetMenu(mainWindow, buildMenuBar());
+    refreshTrayMenu();
+    DrawMenuBar(mainWindow);
+
+    RECT area;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    int x = splitColumn(area.left, area.right);
+    MoveWindow(mainWindow, x, area.top, area.right - x, area.bottom - area.top, TRUE);
+    createSchemeObjects();
+    layoutTrayWindow(TRAY_LAYOUT_TITLE | TRAY_LAYOUT_REPAINT | TRAY_LAYOUT_TOP);
+
+    char title[MENU_TEXT_CAPACITY + 1];
+    pictureWindowTitle(title, MENU_TEXT_CAPACITY);
+    pictureWindow = CreateWindowA("zkvPic", title, WS_CAPTION | WS_THICKFRAME | WS_HSCROLL | WS_VSCROLL, area.left,
+                                  area.top, x - area.left, area.bottom - area.top, nullptr, nullptr, appInstance,
+                                  nullptr);
+    ShowWindow(pictureWindow, SW_SHOWNORMAL);
+    jigsawOpen = true;
+
+    UpdateWindow(mainWindow);
+    UpdateWindow(pictureWindow);
+    SetFocus(mainWindow);
+}
+
+void closeJigsawWindows()
+{
+    jigsawOpen = false;
+    if (pictureWindow) {
+        DestroyWindow(pictureWindow);
+        pictureWindow = nullptr;
+    }
+    if (helpWindow) {
+        DestroyWindow(helpWindow);
+        helpWindow = nullptr;
+    }
+    HMENU bar = GetMenu(mainWindow);
+    SetMenu(mainWindow, nullptr);
+    if (bar)
+        DestroyMenu(bar);
+    fileMenu = trayMenu = modeMenu = helpMenu = nullptr;
+    destroySchemeObjects();
+}

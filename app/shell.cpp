@@ -1,0 +1,268 @@
+// shell.cpp: the key map, the commands' effects on the record, the menu's items, texts and states, and the windows' sizes
+#include "app/shell.h"
+
+#include "messages/format.h"
+#include "model/status.h"
+#include "trays/trays.h"
+
+// The conditions of F5 and Ins, which the Tray menu's items share.
+static bool canCompact()
+{
+    int pieces = jigsawStatus.piecesInTray[jigsawStatus.currentTray];
+    return pieces > 0 && pieces < jigsawStatus.slotsUsed[jigsawStatus.currentTray];
+}
+
+static bool canTransferAll()
+{
+    int target = jigsawStatus.transferTarget;
+    return target >= 0 && target != jigsawStatus.currentTray &&
+           jigsawStatus.piecesInTray[jigsawStatus.currentTray] > 0;
+}
+
+int mapKey(int key, bool control, bool helpOpen)
+{
+    if (control) {
+        switch (key & 0xFF) {
+        case '1': return IDM_TRAY1;
+        case '2': return IDM_TRAY2;
+        case '3': return IDM_TRAY3;
+        case '4': return IDM_TRAY4;
+        case 'S': return IDM_SAVE;
+        case 'X': return IDM_EXIT;
+        }
+        return 0;
+    }
+    switch (key) {
+    case KEY_F1:
+        return IDM_HELP;
+    case KEY_F2:
+        return jigsawStatus.piecesPlaced >= jigsawStatus.pieceCount ? IDM_FULLSCREEN : 0;
+    case KEY_F5:
+        return canCompact() ? IDM_COMPACT : 0;
+    case KEY_ESCAPE:
+        if (helpOpen)
+            return KEY_CLOSE_HELP;
+        return jigsawStatus.allowHelpPicture ? IDM_HELP_PICTURE : 0;
+    case KEY_INSERT:
+        return canTransferAll() ? IDM_TRANSFER_ALL : 0;
+    }
+    return 0;
+}
+
+static void addStep(CommandPlan *plan, int kind, int arg = 0)
+{
+    if (plan->count < COMMAND_STEPS)
+        plan->steps[plan->count++] = ShellStep{kind, arg};
+}
+
+static void planTransferMode(int mode, CommandPlan *plan)
+{
+    if (mode == jigsawStatus.transferTarget)
+        return;
+    jigsawStatus.transferTarget = mode;
+    addStep(plan, STEP_REFRESH_TRAY_MENU);
+    addStep(plan, STEP_LAYOUT, TRAY_LAYOUT_TITLE);
+    addStep(plan, STEP_SELECT_NONE);
+}
+
+static void planTray(int tray, CommandPlan *plan)
+{
+    if (tray == jigsawStatus.currentTray)
+        return;
+    jigsawStatus.currentTray = tray;
+    if (jigsawStatus.transferTarget >= 0)
+        planTransferMode(-1, plan);
+    addStep(plan, STEP_REFRESH_TRAY_MENU);
+    addStep(plan, STEP_SELECT_NONE);
+    addStep(plan, STEP_LAYOUT, TRAY_LAYOUT_TITLE | TRAY_LAYOUT_REPAINT | TRAY_LAYOUT_TOP);
+}
+
+// One of the Mode menu's radio groups: field holds the checked choice, first
+// is the group's first item.
+static bool planChoice(int32_t *field, int first, int choice, CommandPlan *plan)
+{
+    if (choice == *field)
+        return false;
+    addStep(plan, STEP_UNCHECK, first + *field);
+    *field = choice;
+    addStep(plan, STEP_CHECK, first + choice);
+    addStep(plan, STEP_DRAW_MENU_BAR);
+    addStep(plan, STEP_FIT_BOARD);
+    return true;
+}
+
+bool planCommand(int id, CommandPlan *plan)
+{
+    plan->count = 0;
+    switch (id) {
+    case IDM_SAVE: addStep(plan, STEP_SAVE); return true;
+    case IDM_RESET: addStep(plan, STEP_RESET); return true;
+    case IDM_COPY_PICTURE: addStep(plan, STEP_COPY_PICTURE); return true;
+    case IDM_FULLSCREEN: addStep(plan, STEP_COMPLETE); return true;
+    case IDM_EXIT: addStep(plan, STEP_QUIT); return true;
+    case IDM_COMPACT:
+        addStep(plan, STEP_COMPACT, jigsawStatus.currentTray);
+        addStep(plan, STEP_REFRESH_TRAY_MENU);
+        return true;
+    case IDM_TRANSFER_ALL: addStep(plan, STEP_TRANSFER_ALL); return true;
+    case IDM_AUDIO:
+        jigsawStatus.audioFeedback = !jigsawStatus.audioFeedback;
+        addStep(plan, jigsawStatus.audioFeedback ? STEP_CHECK : STEP_UNCHECK, IDM_AUDIO);
+        return true;
+    case IDM_HELP: addStep(plan, STEP_HELP); return true;
+    case IDM_HELP_PICTURE: addStep(plan, STEP_HELP_PICTURE); return true;
+    case IDM_ABOUT: addStep(plan, STEP_ABOUT); return true;
+    }
+    if (id >= IDM_TRAY1 && id <= IDM_TRAY4) {
+        planTray(id - IDM_TRAY1, plan);
+        return true;
+    }
+    if (id >= IDM_TRANSFER_NORMAL && id <= IDM_TRANSFER_TO4) {
+        planTransferMode(id - IDM_TRANSFER_TO1, plan);
+        return true;
+    }
+    if (id >= IDM_PICMODE_BLANK && id <= IDM_PICMODE_OUTLINE) {
+        planChoice(&jigsawStatus.pictureMode, IDM_PICMODE_BLANK, id - IDM_PICMODE_BLANK, plan);
+        return true;
+    }
+    if (id >= IDM_SCHEME_LIGHT && id <= IDM_SCHEME_DARK) {
+        if (planChoice(&jigsawStatus.colourScheme, IDM_SCHEME_LIGHT, id - IDM_SCHEME_LIGHT, plan))
+            addStep(plan, STEP_LAYOUT, TRAY_LAYOUT_REPAINT);
+        return true;
+    }
+    return false;
+}
+
+void settleViewFields()
+{
+    jigsawStatus.selectedSlot = -1;
+    if (jigsawStatus.colourScheme < 0 || jigsawStatus.colourScheme > 2)
+        jigsawStatus.colourScheme = 2;
+    // The picture mode indexes the Mode menu's checks and the board's marks.
+    if (jigsawStatus.pictureMode < 0 || jigsawStatus.pictureMode > 2)
+        jigsawStatus.pictureMode = 0;
+}
+
+// ---------------------------------------------------------------- the menus
+
+const char *const menuTitles[MENU_COUNT] = {"&File", "&Tray", "&Mode", "&Help"};
+
+const MenuItem menuItems[] = {
+    {0, ITEM_COMMAND, IDM_SAVE, "&Save     \tCtrl+S"},
+    {0, ITEM_SEPARATOR, 0, nullptr},
+    {0, ITEM_COMMAND, IDM_RESET, "&Reset jigsaw..."},
+    {0, ITEM_COMMAND, IDM_COPY_PICTURE, "&Copy picture"},
+    {0, ITEM_COMMAND, IDM_FULLSCREEN, "&Full-screen picture  \tF2"},
+    {0, ITEM_SEPARATOR, 0, nullptr},
+    {0, ITEM_COMMAND, IDM_EXIT, "&Exit\tCtrl+X"},
+    {1, ITEM_HEADING, 0, "Current tray"},
+    {1, ITEM_COMMAND, IDM_TRAY1, nullptr},
+    {1, ITEM_COMMAND, IDM_TRAY2, nullptr},
+    {1, ITEM_COMMAND, IDM_TRAY3, nullptr},
+    {1, ITEM_COMMAND, IDM_TRAY4, nullptr},
+    {1, ITEM_SEPARATOR, 0, nullptr},
+    {1, ITEM_COMMAND, IDM_COMPACT, "&Compact\tF5"},
+    {1, ITEM_SEPARATOR, 0, nullptr},
+    {1, ITEM_HEADING, 0, "Transfer mode"},
+    {1, ITEM_COMMAND, IDM_TRANSFER_NORMAL, " &Normal"},
+    {1, ITEM_COMMAND, IDM_TRANSFER_TO1, " to Tray &1"},
+    {1, ITEM_COMMAND, IDM_TRANSFER_TO2, " to Tray &2"},
+    {1, ITEM_COMMAND, IDM_TRANSFER_TO3, " to Tray &3"},
+    {1, ITEM_COMMAND, IDM_TRANSFER_TO4, " to Tray &4"},
+    {1, ITEM_SEPARATOR, 0, nullptr},
+    {1, ITEM_COMMAND, IDM_TRANSFER_ALL, "Transfer all pieces  \tIns"},
+    {2, ITEM_HEADING, 0, "Picture mode"},
+    {2, ITEM_COMMAND, IDM_PICMODE_BLANK, " &blank"},
+    {2, ITEM_COMMAND, IDM_PICMODE_CENTRE, " &centre mark"},
+    {2, ITEM_COMMAND, IDM_PICMODE_OUTLINE, " &outline"},
+    {2, ITEM_SEPARATOR, 0, nullptr},
+    {2, ITEM_HEADING, 0, "Colour scheme"},
+    {2, ITEM_COMMAND, IDM_SCHEME_LIGHT, "  &light"},
+    {2, ITEM_COMMAND, IDM_SCHEME_MEDIUM, "  &medium"},
+    {2, ITEM_COMMAND, IDM_SCHEME_DARK, "  &dark"},
+    {2, ITEM_COMMAND, IDM_AUDIO, "&Audio feedback"},
+    {3, ITEM_COMMAND, IDM_HELP, "&Help\tF1"},
+    {3, ITEM_COMMAND, IDM_HELP_PICTURE, "Show help &picture  \tEsc"},
+    {3, ITEM_COMMAND, IDM_ABOUT, "&About ZKV..."},
+};
+
+const int menuItemCount = sizeof menuItems / sizeof menuItems[0];
+
+ItemState builtItemState(int id)
+{
+    ItemState state = {true, false};
+    switch (id) {
+    case IDM_RESET: state.enabled = jigsawStatus.allowReset != 0; break;
+    case IDM_COPY_PICTURE:
+    case IDM_FULLSCREEN: state.enabled = false; break;
+    case IDM_HELP_PICTURE: state.enabled = jigsawStatus.allowHelpPicture != 0; break;
+    case IDM_AUDIO: state.checked = jigsawStatus.audioFeedback != 0; break;
+    }
+    if (id >= IDM_PICMODE_BLANK && id <= IDM_PICMODE_OUTLINE)
+        state.checked = jigsawStatus.pictureMode == id - IDM_PICMODE_BLANK;
+    if (id >= IDM_SCHEME_LIGHT && id <= IDM_SCHEME_DARK)
+        state.checked = jigsawStatus.colourScheme == id - IDM_SCHEME_LIGHT;
+    return state;
+}
+
+ItemState trayMenuItemState(int id)
+{
+    ItemState state = {true, false};
+    if (id >= IDM_TRAY1 && id <= IDM_TRAY4) {
+        int t = id - IDM_TRAY1;
+        state.checked = t == jigsawStatus.currentTray;
+        state.enabled = state.checked || jigsawStatus.piecesInTray[t] > 0;
+    } else if (id == IDM_COMPACT) {
+        state.enabled = canCompact();
+    } else if (id >= IDM_TRANSFER_NORMAL && id <= IDM_TRANSFER_TO4) {
+        state.checked = id - IDM_TRANSFER_TO1 == jigsawStatus.transferTarget;
+    } else if (id == IDM_TRANSFER_ALL) {
+        state.enabled = canTransferAll();
+    }
+    return state;
+}
+
+void trayEntryText(int tray, char *buffer, int capacity)
+{
+    int n = tray + 1;
+    if (jigsawStatus.piecesInTray[tray] > 0)
+        formatText("%p  Tray[%i] (%ipcs)  \tCtrl+%i", buffer, capacity, n, jigsawStatus.piecesInTray[tray], n);
+    else
+        formatText("%p  Tray[%i]  \tCtrl+%i", buffer, capacity, n, n);
+}
+
+void pictureWindowTitle(char *buffer, int capacity)
+{
+    // The title field is 80 bytes; a file's may lack its NUL.
+    char title[TITLE_LENGTH + 1];
+    int length = 0;
+    while (length < TITLE_LENGTH && jigsawStatus.title[length])
+        title[length] = jigsawStatus.title[length], length++;
+    title[length] = 0;
+    formatText("%pZKV: %s   (%i pieces)", buffer, capacity, length ? title : "<untitled>", jigsawStatus.pieceCount);
+}
+
+// --------------------------------------------------------- windows' places
+
+int splitColumn(int left, int right)
+{
+    return left + (right - left) * 3 / 5;
+}
+
+WindowBox helpWindowBox(int left, int top, int right, int bottom, const FrameMetrics &metrics)
+{
+    int limit = ((bottom - top) + (right - left)) / 6;
+    int w = jigsawStatus.pictureWidth;
+    int h = jigsawStatus.pictureHeight;
+    int mean = (w + h) / 2;
+    if (mean > limit) {
+        w = w * limit / mean;
+        h = h * limit / mean;
+    }
+    WindowBox box;
+    box.width = w + 2 * metrics.frameWidth;
+    box.height = h + metrics.caption + 2 * metrics.frameHeight;
+    box.x = right - box.width - metrics.scrollWidth - 4;
+    box.y = bottom - box.height;
+    return box;
+}

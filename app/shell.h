@@ -1,0 +1,147 @@
+// shell.h: the tray window's rules that need no window: command numbers, the key map, what each command does to the record, the menu's items, texts and states, and the windows' sizes and places
+#ifndef VEXTARI_APP_SHELL_H
+#define VEXTARI_APP_SHELL_H
+
+#define IDM_SAVE 100
+#define IDM_RESET 101
+#define IDM_COPY_PICTURE 102
+#define IDM_FULLSCREEN 103
+#define IDM_EXIT 104
+#define IDM_TRAY1 105
+#define IDM_TRAY2 106
+#define IDM_TRAY3 107
+#define IDM_TRAY4 108
+#define IDM_COMPACT 109
+#define IDM_TRANSFER_NORMAL 110
+#define IDM_TRANSFER_TO1 111
+#define IDM_TRANSFER_TO2 112
+#define IDM_TRANSFER_TO3 113
+#define IDM_TRANSFER_TO4 114
+#define IDM_TRANSFER_ALL 115
+#define IDM_PICMODE_BLANK 116
+#define IDM_PICMODE_CENTRE 117
+#define IDM_PICMODE_OUTLINE 118
+#define IDM_SCHEME_LIGHT 119
+#define IDM_SCHEME_MEDIUM 120
+#define IDM_SCHEME_DARK 121
+#define IDM_AUDIO 122
+#define IDM_HELP 123
+#define IDM_HELP_PICTURE 124
+#define IDM_ABOUT 125
+
+// The virtual-key codes that the key map knows, as the system numbers them.
+#define KEY_ESCAPE 0x1B
+#define KEY_INSERT 0x2D
+#define KEY_F1 0x70
+#define KEY_F2 0x71
+#define KEY_F5 0x74
+
+// mapKey's answer to Esc while the help picture window is open: close it,
+// and no command.
+#define KEY_CLOSE_HELP (-1)
+
+// The command of a key press (0 for none), with the Control key's state and
+// whether the help picture window is open; reads the record.
+int mapKey(int key, bool control, bool helpOpen);
+
+// What the window side must do for a command, in order, after planCommand
+// has changed the record.
+enum ShellStepKind {
+    STEP_SAVE,              // save, then confirm or report
+    STEP_RESET,             // resetJigsaw
+    STEP_COPY_PICTURE,      // copy to the clipboard, then confirm or report
+    STEP_COMPLETE,          // completeJigsaw
+    STEP_QUIT,              // quitJigsaw
+    STEP_REFRESH_TRAY_MENU, // refreshTrayMenu
+    STEP_SELECT_NONE,       // selectSlot(-1)
+    STEP_LAYOUT,            // layoutTrayWindow(arg)
+    STEP_COMPACT,           // compactTray(arg)
+    STEP_TRANSFER_ALL,      // transferPieces(-1)
+    STEP_CHECK,             // check item arg of the Mode menu
+    STEP_UNCHECK,           // uncheck item arg of the Mode menu
+    STEP_DRAW_MENU_BAR,     // redraw the menu bar
+    STEP_FIT_BOARD,         // fitBoardToWindow
+    STEP_HELP,              // open the help
+    STEP_HELP_PICTURE,      // open the help picture window
+    STEP_ABOUT,             // the About box
+};
+
+struct ShellStep {
+    int kind;
+    int arg;
+};
+
+#define COMMAND_STEPS 12
+
+struct CommandPlan {
+    int count;
+    ShellStep steps[COMMAND_STEPS];
+};
+
+// Carries out the part of command id that concerns the record and lists the
+// rest in plan. False (and an empty plan) for a number outside 100..125.
+bool planCommand(int id, CommandPlan *plan);
+
+// Brings the view fields of a record just loaded into line before anything
+// draws: no selection, a colour scheme and a picture mode that exist.
+void settleViewFields();
+
+// ---------------------------------------------------------------- the menus
+
+#define MENU_COUNT 4
+#define MENU_TEXT_CAPACITY 200
+
+enum MenuItemKind { ITEM_COMMAND, ITEM_SEPARATOR, ITEM_HEADING };
+
+struct MenuItem {
+    int menu; // 0..3: File, Tray, Mode, Help
+    int kind;
+    int id;   // 0 for separators and headings
+    const char *text;
+};
+
+extern const char *const menuTitles[MENU_COUNT];
+// Every item of the menu bar, menu by menu, in order. The tray entries carry
+// no text here: refreshTrayMenu gives them theirs.
+extern const MenuItem menuItems[];
+extern const int menuItemCount;
+
+struct ItemState {
+    bool enabled;
+    bool checked;
+};
+
+// The state of a command item in a newly built menu bar, before
+// refreshTrayMenu sets the Tray menu's items.
+ItemState builtItemState(int id);
+// The state refreshTrayMenu gives to items 105..115.
+ItemState trayMenuItemState(int id);
+// The text of tray t's entry (0..3) into a buffer of capacity + 1 characters.
+void trayEntryText(int tray, char *buffer, int capacity);
+// The picture window's title into a buffer of capacity + 1 characters.
+void pictureWindowTitle(char *buffer, int capacity);
+
+// --------------------------------------------------------- windows' places
+
+struct WindowBox {
+    int x, y, width, height;
+};
+
+// The column where the work area from left to right is split between the
+// picture window (left) and the tray window.
+int splitColumn(int left, int right);
+
+// The system's measures that the help picture window's size depends on.
+struct FrameMetrics {
+    int frameWidth;    // dialog-frame border width
+    int frameHeight;   // dialog-frame border height
+    int caption;       // caption height
+    int scrollWidth;   // vertical scroll bar width
+};
+
+// The help picture window on the work area (left, top, right, bottom): its
+// client area has the picture's proportions and sits on the bottom edge,
+// just left of the tray window's scroll bar.
+WindowBox helpWindowBox(int left, int top, int right, int bottom, const FrameMetrics &metrics);
+
+#endif

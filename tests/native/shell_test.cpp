@@ -1,0 +1,344 @@
+// shell_test.cpp: the key map, the commands' effects on the record, the menu's texts and states, and the windows' sizes
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include "app/shell.h"
+#include "model/status.h"
+#include "trays/trays.h"
+
+namespace {
+
+// A jigsaw in play: 40 pieces, 12 placed; tray 1 holds 20 of its 25 slots,
+// tray 2 five pieces in five slots, trays 3 and 4 are empty.
+struct ShellRules : ::testing::Test {
+    void SetUp() override
+    {
+        memset(&jigsawStatus, 0, sizeof jigsawStatus);
+        jigsawStatus.pieceCount = 40;
+        jigsawStatus.piecesPlaced = 12;
+        jigsawStatus.allowHelpPicture = 1;
+        jigsawStatus.allowReset = 1;
+        jigsawStatus.colourScheme = 1;
+        jigsawStatus.pictureMode = 0;
+        jigsawStatus.currentTray = 0;
+        jigsawStatus.transferTarget = -1;
+        jigsawStatus.selectedSlot = 3;
+        jigsawStatus.slotsUsed[0] = 25;
+        jigsawStatus.piecesInTray[0] = 20;
+        jigsawStatus.slotsUsed[1] = 5;
+        jigsawStatus.piecesInTray[1] = 5;
+    }
+};
+
+std::vector<ShellStep> stepsOf(const CommandPlan &plan)
+{
+    return std::vector<ShellStep>(plan.steps, plan.steps + plan.count);
+}
+
+std::string describe(const std::vector<ShellStep> &steps)
+{
+    static const char *const names[] = {"save", "reset", "copy", "complete", "quit", "refreshTrayMenu",
+                                        "selectNone", "layout", "compact", "transferAll", "check", "uncheck",
+                                        "drawMenuBar", "fitBoard", "help", "helpPicture", "about"};
+    std::string text;
+    for (const ShellStep &s : steps) {
+        text += names[s.kind];
+        if (s.kind == STEP_LAYOUT || s.kind == STEP_COMPACT || s.kind == STEP_CHECK || s.kind == STEP_UNCHECK)
+            text += "(" + std::to_string(s.arg) + ")";
+        text += " ";
+    }
+    return text;
+}
+
+TEST_F(ShellRules, KeyMapFollowsItsConditions)
+{
+    struct KeyCase {
+        const char *what;
+        int key;
+        bool control, helpOpen;
+        void (*setUp)();
+        int command;
+    };
+    const KeyCase cases[] = {
+        {"Control+1", '1', true, false, nullptr, IDM_TRAY1},
+        {"Control+2", '2', true, false, nullptr, IDM_TRAY2},
+        {"Control+3", '3', true, false, nullptr, IDM_TRAY3},
+        {"Control+4", '4', true, false, nullptr, IDM_TRAY4},
+        {"Control+S", 'S', true, false, nullptr, IDM_SAVE},
+        {"Control+X", 'X', true, false, nullptr, IDM_EXIT},
+        {"Control+5", '5', true, false, nullptr, 0},
+        {"Control+A", 'A', true, false, nullptr, 0},
+        {"Control+S matched on the low byte", 0x100 | 'S', true, false, nullptr, IDM_SAVE},
+        {"Control+F1", KEY_F1, true, false, nullptr, 0},
+        {"Control+F5", KEY_F5, true, false, nullptr, 0},
+        {"Control+Esc", KEY_ESCAPE, true, false, nullptr, 0},
+        {"Control+Ins", KEY_INSERT, true, true, [] { jigsawStatus.transferTarget = 2; }, 0},
+        {"Control+F2 when finished", KEY_F2, true, false, [] { jigsawStatus.piecesPlaced = 40; }, 0},
+        {"S alone", 'S', false, false, nullptr, 0},
+        {"1 alone", '1', false, false, nullptr, 0},
+        {"F1", KEY_F1, false, false, nullptr, IDM_HELP},
+        {"F2 before the end", KEY_F2, false, false, nullptr, 0},
+        {"F2 when finished", KEY_F2, false, false, [] { jigsawStatus.piecesPlaced = 40; }, IDM_FULLSCREEN},
+        {"F5 on a tray with holes", KEY_F5, false, false, nullptr, IDM_COMPACT},
+        {"F5 on a tray without holes", KEY_F5, false, false, [] { jigsawStatus.currentTray = 1; }, 0},
+        {"F5 on an empty tray with slots", KEY_F5, false, false,
+         [] { jigsawStatus.currentTray = 2; jigsawStatus.slotsUsed[2] = 4; }, 0},
+        {"Esc with the help picture open", KEY_ESCAPE, false, true, nullptr, KEY_CLOSE_HELP},
+        {"Esc with the help picture open, not allowed", KEY_ESCAPE, false, true,
+         [] { jigsawStatus.allowHelpPicture = 0; }, KEY_CLOSE_HELP},
+        {"Esc, help picture allowed", KEY_ESCAPE, false, false, nullptr, IDM_HELP_PICTURE},
+        {"Esc, help picture not allowed", KEY_ESCAPE, false, false, [] { jigsawStatus.allowHelpPicture = 0; }, 0},
+        {"Ins in Normal mode", KEY_INSERT, false, false, nullptr, 0},
+        {"Ins with a target", KEY_INSERT, false, false, [] { jigsawStatus.transferTarget = 2; }, IDM_TRANSFER_ALL},
+        {"Ins to the current tray", KEY_INSERT, false, false, [] { jigsawStatus.transferTarget = 0; }, 0},
+        {"Ins from an empty tray", KEY_INSERT, false, false,
+         [] { jigsawStatus.transferTarget = 0; jigsawStatus.currentTray = 3; }, 0},
+        {"another key", 'A', false, false, nullptr, 0},
+        {"F3", KEY_F1 + 2, false, false, nullptr, 0},
+    };
+    for (const KeyCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        if (c.setUp)
+            c.setUp();
+        JigsawStatus before = jigsawStatus;
+        EXPECT_EQ(mapKey(c.key, c.control, c.helpOpen), c.command);
+        EXPECT_EQ(memcmp(&before, &jigsawStatus, sizeof before), 0) << "the key map changed the record";
+    }
+}
+
+TEST_F(ShellRules, CommandsChangeTheRecordAndListTheRest)
+{
+    const int full = TRAY_LAYOUT_TITLE | TRAY_LAYOUT_REPAINT | TRAY_LAYOUT_TOP;
+    struct CommandCase {
+        const char *what;
+        void (*setUp)();
+        int id;
+        void (*expect)(JigsawStatus &);
+        std::string steps;
+    };
+    const CommandCase cases[] = {
+        {"Control+1 on tray 1", nullptr, IDM_TRAY1, nullptr, ""},
+        {"tray 2", nullptr, IDM_TRAY2, [](JigsawStatus &s) { s.currentTray = 1; },
+         "refreshTrayMenu selectNone layout(" + std::to_string(full) + ") "},
+        {"tray 3 from a transfer mode goes back to Normal", [] { jigsawStatus.transferTarget = 1; }, IDM_TRAY3,
+         [](JigsawStatus &s) { s.currentTray = 2; s.transferTarget = -1; },
+         "refreshTrayMenu layout(1) selectNone refreshTrayMenu selectNone layout(" + std::to_string(full) + ") "},
+        {"transfer to tray 2", nullptr, IDM_TRANSFER_TO2, [](JigsawStatus &s) { s.transferTarget = 1; },
+         "refreshTrayMenu layout(1) selectNone "},
+        {"transfer to tray 1 from tray 1 is still a mode", nullptr, IDM_TRANSFER_TO1,
+         [](JigsawStatus &s) { s.transferTarget = 0; }, "refreshTrayMenu layout(1) selectNone "},
+        {"Normal again", nullptr, IDM_TRANSFER_NORMAL, nullptr, ""},
+        {"transfer to tray 4 again", [] { jigsawStatus.transferTarget = 3; }, IDM_TRANSFER_TO4, nullptr, ""},
+        {"back to Normal", [] { jigsawStatus.transferTarget = 3; }, IDM_TRANSFER_NORMAL,
+         [](JigsawStatus &s) { s.transferTarget = -1; }, "refreshTrayMenu layout(1) selectNone "},
+        {"picture mode outline", nullptr, IDM_PICMODE_OUTLINE, [](JigsawStatus &s) { s.pictureMode = 2; },
+         "uncheck(116) check(118) drawMenuBar fitBoard "},
+        {"picture mode blank again", nullptr, IDM_PICMODE_BLANK, nullptr, ""},
+        {"scheme dark", nullptr, IDM_SCHEME_DARK, [](JigsawStatus &s) { s.colourScheme = 2; },
+         "uncheck(120) check(121) drawMenuBar fitBoard layout(2) "},
+        {"scheme medium again", nullptr, IDM_SCHEME_MEDIUM, nullptr, ""},
+        {"audio on", nullptr, IDM_AUDIO, [](JigsawStatus &s) { s.audioFeedback = 1; }, "check(122) "},
+        {"audio off", [] { jigsawStatus.audioFeedback = 1; }, IDM_AUDIO,
+         [](JigsawStatus &s) { s.audioFeedback = 0; }, "uncheck(122) "},
+        {"compact", [] { jigsawStatus.currentTray = 1; }, IDM_COMPACT, nullptr, "compact(1) refreshTrayMenu "},
+        {"transfer all", nullptr, IDM_TRANSFER_ALL, nullptr, "transferAll "},
+        {"save", nullptr, IDM_SAVE, nullptr, "save "},
+        {"reset", nullptr, IDM_RESET, nullptr, "reset "},
+        {"copy picture", nullptr, IDM_COPY_PICTURE, nullptr, "copy "},
+        {"full-screen picture", nullptr, IDM_FULLSCREEN, nullptr, "complete "},
+        {"exit", nullptr, IDM_EXIT, nullptr, "quit "},
+        {"help", nullptr, IDM_HELP, nullptr, "help "},
+        {"help picture", nullptr, IDM_HELP_PICTURE, nullptr, "helpPicture "},
+        {"about", nullptr, IDM_ABOUT, nullptr, "about "},
+    };
+    for (const CommandCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        if (c.setUp)
+            c.setUp();
+        JigsawStatus expected = jigsawStatus;
+        if (c.expect)
+            c.expect(expected);
+        CommandPlan plan;
+        EXPECT_TRUE(planCommand(c.id, &plan));
+        EXPECT_EQ(describe(stepsOf(plan)), c.steps);
+        EXPECT_EQ(memcmp(&expected, &jigsawStatus, sizeof expected), 0) << "the record differs";
+    }
+}
+
+TEST_F(ShellRules, NumbersOutsideTheCommandsAreNotCommands)
+{
+    for (int id : {0, 99, 126, 1, -1, 0x10000 + IDM_SAVE}) {
+        SCOPED_TRACE(id);
+        CommandPlan plan;
+        EXPECT_FALSE(planCommand(id, &plan));
+        EXPECT_EQ(plan.count, 0);
+    }
+}
+
+TEST_F(ShellRules, ALoadedRecordsViewFieldsAreBroughtIntoRange)
+{
+    struct { int scheme, mode; int wantScheme, wantMode; } cases[] = {
+        {0, 0, 0, 0}, {2, 2, 2, 2}, {1, 1, 1, 1}, {7, 5, 2, 0}, {-1, -3, 2, 0}, {3, 1, 2, 1},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "scheme " << c.scheme << ", mode " << c.mode);
+        jigsawStatus.colourScheme = c.scheme;
+        jigsawStatus.pictureMode = c.mode;
+        jigsawStatus.selectedSlot = 9;
+        settleViewFields();
+        EXPECT_EQ(jigsawStatus.colourScheme, c.wantScheme);
+        EXPECT_EQ(jigsawStatus.pictureMode, c.wantMode);
+        EXPECT_EQ(jigsawStatus.selectedSlot, -1);
+    }
+}
+
+TEST_F(ShellRules, TrayEntriesShowTheirPieceCounts)
+{
+    jigsawStatus.currentTray = 2; // an empty current tray
+    const struct { int tray; const char *text; bool enabled, checked; } cases[] = {
+        {0, "  Tray[1] (20pcs)  \tCtrl+1", true, false},
+        {1, "  Tray[2] (5pcs)  \tCtrl+2", true, false},
+        {2, "  Tray[3]  \tCtrl+3", true, true},
+        {3, "  Tray[4]  \tCtrl+4", false, false},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.tray);
+        char text[MENU_TEXT_CAPACITY + 1];
+        trayEntryText(c.tray, text, MENU_TEXT_CAPACITY);
+        EXPECT_STREQ(text, c.text);
+        ItemState state = trayMenuItemState(IDM_TRAY1 + c.tray);
+        EXPECT_EQ(state.enabled, c.enabled);
+        EXPECT_EQ(state.checked, c.checked);
+    }
+}
+
+TEST_F(ShellRules, TrayMenuStatesFollowTheTrays)
+{
+    struct { const char *what; void (*setUp)(); bool compact, transferAll; int checkedMode; } cases[] = {
+        {"holes in tray 1, Normal", nullptr, true, false, IDM_TRANSFER_NORMAL},
+        {"tray 2 without holes, to tray 1", [] { jigsawStatus.currentTray = 1; jigsawStatus.transferTarget = 0; },
+         false, true, IDM_TRANSFER_TO1},
+        {"to the current tray", [] { jigsawStatus.transferTarget = 0; }, true, false, IDM_TRANSFER_TO1},
+        {"an empty tray 4, to tray 1", [] { jigsawStatus.currentTray = 3; jigsawStatus.transferTarget = 0; },
+         false, false, IDM_TRANSFER_TO1},
+        {"tray 1 to tray 4", [] { jigsawStatus.transferTarget = 3; }, true, true, IDM_TRANSFER_TO4},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        if (c.setUp)
+            c.setUp();
+        EXPECT_EQ(trayMenuItemState(IDM_COMPACT).enabled, c.compact);
+        EXPECT_EQ(trayMenuItemState(IDM_TRANSFER_ALL).enabled, c.transferAll);
+        for (int id = IDM_TRANSFER_NORMAL; id <= IDM_TRANSFER_TO4; id++) {
+            EXPECT_EQ(trayMenuItemState(id).checked, id == c.checkedMode) << id;
+            EXPECT_TRUE(trayMenuItemState(id).enabled) << id;
+        }
+    }
+}
+
+TEST_F(ShellRules, ANewMenuBarGreysWhatTheJigsawDoesNotAllow)
+{
+    struct { const char *what; int reset, help, scheme, mode, audio; } cases[] = {
+        {"everything allowed", 1, 1, 1, 0, 0},
+        {"no reset, no help picture, audio", 0, 0, 2, 2, 1},
+        {"a picture mode out of range checks nothing", 1, 1, 0, 9, 0},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        jigsawStatus.allowReset = c.reset;
+        jigsawStatus.allowHelpPicture = c.help;
+        jigsawStatus.colourScheme = c.scheme;
+        jigsawStatus.pictureMode = c.mode;
+        jigsawStatus.audioFeedback = c.audio;
+        EXPECT_EQ(builtItemState(IDM_RESET).enabled, c.reset != 0);
+        EXPECT_EQ(builtItemState(IDM_HELP_PICTURE).enabled, c.help != 0);
+        EXPECT_FALSE(builtItemState(IDM_COPY_PICTURE).enabled);
+        EXPECT_FALSE(builtItemState(IDM_FULLSCREEN).enabled);
+        EXPECT_EQ(builtItemState(IDM_AUDIO).checked, c.audio != 0);
+        for (int id = IDM_PICMODE_BLANK; id <= IDM_SCHEME_DARK; id++) {
+            bool want = id <= IDM_PICMODE_OUTLINE ? id - IDM_PICMODE_BLANK == c.mode : id - IDM_SCHEME_LIGHT == c.scheme;
+            EXPECT_EQ(builtItemState(id).checked, want) << id;
+        }
+        for (int id : {IDM_SAVE, IDM_EXIT, IDM_HELP, IDM_ABOUT})
+            EXPECT_TRUE(builtItemState(id).enabled) << id;
+    }
+}
+
+TEST_F(ShellRules, MenuBarHoldsEveryCommandOnce)
+{
+    int seen[IDM_ABOUT + 1] = {};
+    int lastMenu = 0;
+    for (int i = 0; i < menuItemCount; i++) {
+        const MenuItem &item = menuItems[i];
+        EXPECT_GE(item.menu, lastMenu) << "menus are listed in order";
+        lastMenu = item.menu;
+        if (item.kind == ITEM_COMMAND) {
+            ASSERT_GE(item.id, IDM_SAVE);
+            ASSERT_LE(item.id, IDM_ABOUT);
+            seen[item.id]++;
+        }
+    }
+    for (int id = IDM_SAVE; id <= IDM_ABOUT; id++)
+        EXPECT_EQ(seen[id], 1) << id;
+}
+
+TEST_F(ShellRules, PictureWindowTitle)
+{
+    struct { const char *title; int pieces; const char *text; } cases[] = {
+        {"Harbour at dawn", 391, "ZKV: Harbour at dawn   (391 pieces)"},
+        {"", 4, "ZKV: <untitled>   (4 pieces)"},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        strcpy(jigsawStatus.title, c.title);
+        jigsawStatus.pieceCount = c.pieces;
+        char text[MENU_TEXT_CAPACITY + 1];
+        pictureWindowTitle(text, MENU_TEXT_CAPACITY);
+        EXPECT_STREQ(text, c.text);
+    }
+    // A title of all 80 characters without its NUL stops at the field's end.
+    memset(jigsawStatus.title, 'a', TITLE_LENGTH);
+    jigsawStatus.colourScheme = 0x41414141;
+    char text[MENU_TEXT_CAPACITY + 1];
+    pictureWindowTitle(text, MENU_TEXT_CAPACITY);
+    EXPECT_EQ(std::string(text), "ZKV: " + std::string(TITLE_LENGTH, 'a') + "   (4 pieces)");
+}
+
+TEST(WindowPlaces, WorkAreaSplitsAtThreeFifths)
+{
+    struct { int left, right, x; } cases[] = {{0, 1000, 600}, {0, 1280, 768}, {100, 1124, 714}, {0, 1023, 613}};
+    for (auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.left << ".." << c.right);
+        EXPECT_EQ(splitColumn(c.left, c.right), c.x);
+    }
+}
+
+TEST(WindowPlaces, HelpPictureKeepsTheProportionsWithinTheLimit)
+{
+    const FrameMetrics metrics = {3, 3, 19, 17};
+    struct { int width, height, right, bottom, clientW, clientH; } cases[] = {
+        {600, 400, 1024, 738, 351, 234}, // limit 293, mean 500
+        {200, 100, 1024, 738, 200, 100}, // smaller than the limit: kept
+        {293, 293, 1024, 738, 293, 293}, // at the limit: kept
+        {3750, 60, 1280, 994, 746, 11},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        jigsawStatus.pictureWidth = c.width;
+        jigsawStatus.pictureHeight = c.height;
+        WindowBox box = helpWindowBox(0, 0, c.right, c.bottom, metrics);
+        EXPECT_EQ(box.width, c.clientW + 6);
+        EXPECT_EQ(box.height, c.clientH + 19 + 6);
+        EXPECT_EQ(box.x, c.right - box.width - 17 - 4);
+        EXPECT_EQ(box.y, c.bottom - box.height);
+    }
+}
+
+} // namespace

@@ -1,0 +1,698 @@
+// shell_test.cpp: the menu bar as built and as refreshed, the windows of play on a known work area, commands, quitting, the session's end, the About box, and what resets and full-screen openings leave behind
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <stdio.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "app/globals.h"
+#include "app/shell.h"
+#include "board/ghost_win32.h"
+#include "tests/shared/jigsaw_files.h"
+#include "tests/win32/imaging_fixture.h"
+
+namespace {
+
+const RECT knownArea = {0, 0, 1000, 700};
+
+// The menu bar line by line: "# title" for a popup, then its items as
+// "text [id] state", "----" for a separator.
+std::vector<std::string> menuLines(HMENU bar)
+{
+    std::vector<std::string> lines;
+    char text[256];
+    for (int i = 0; i < GetMenuItemCount(bar); i++) {
+        GetMenuStringA(bar, i, text, sizeof text, MF_BYPOSITION);
+        lines.push_back(std::string("# ") + text);
+        HMENU menu = GetSubMenu(bar, i);
+        for (int j = 0; j < GetMenuItemCount(menu); j++) {
+            UINT state = GetMenuState(menu, j, MF_BYPOSITION);
+            if (state & MF_SEPARATOR) {
+                lines.push_back("----");
+                continue;
+            }
+            GetMenuStringA(menu, j, text, sizeof text, MF_BYPOSITION);
+            std::string line = std::string(text) + " [" + std::to_string((int)GetMenuItemID(menu, j)) + "]";
+            if (state & MF_GRAYED)
+                line += " greyed";
+            else if (state & MF_DISABLED)
+                line += " heading";
+            if (state & MF_CHECKED)
+                line += " checked";
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+std::string itemLine(HMENU menu, int id)
+{
+    char text[256] = "";
+    GetMenuStringA(menu, id, text, sizeof text, MF_BYCOMMAND);
+    UINT state = GetMenuState(menu, id, MF_BYCOMMAND);
+    std::string line = text;
+    if (state & MF_GRAYED)
+        line += " greyed";
+    if (state & MF_CHECKED)
+        line += " checked";
+    return line;
+}
+
+BOOL CALLBACK countWindow(HWND, LPARAM counter)
+{
+    ++*(int *)counter;
+    return TRUE;
+}
+
+int threadWindows()
+{
+    int count = 0;
+    EnumThreadWindows(GetCurrentThreadId(), countWindow, (LPARAM)&count);
+    return count;
+}
+
+std::string windowText(HWND window)
+{
+    char text[256] = "";
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+struct ShellWindows : ImagingTest {
+    RECT savedArea = {};
+    bool areaSet = false;
+    std::vector<std::string> files;
+
+    void SetUp() override
+    {
+        ImagingTest::SetUp();
+        SystemParametersInfoA(SPI_GETWORKAREA, 0, &savedArea, 0);
+        RECT area = knownArea;
+        areaSet = SystemParametersInfoA(SPI_SETWORKAREA, 0, &area, 0) != 0;
+        makeJigsaw(200, 150, 40, SHAPE_TRADITIONAL2);
+        jigsawStatus.allowReset = 1;
+        jigsawStatus.allowHelpPicture = 1;
+        jigsawStatus.colourScheme = 1;
+        jigsawStatus.audioFeedback = 1;
+        strcpy(jigsawStatus.title, "Lake");
+        jigsawStatus.magic = jigsawStatus.endMagic = STATUS_MAGIC;
+        jigsawStatus.version = STATUS_VERSION;
+        dataFileName = nullptr;
+    }
+    void TearDown() override
+    {
+        closeJigsawWindows();
+        if (mainWindow) {
+            ShowWindow(mainWindow, SW_HIDE);
+            MoveWindow(mainWindow, 0, 0, 500, 300, FALSE);
+        }
+        if (areaSet)
+            SystemParametersInfoA(SPI_SETWORKAREA, 0, &savedArea, 0);
+        for (const std::string &name : files) {
+            remove(name.c_str());
+            remove((name + ".BAK").c_str());
+        }
+        dataFileName = nullptr;
+        ImagingTest::TearDown();
+    }
+    const char *fileName(const char *name)
+    {
+        files.push_back(name);
+        remove(name);
+        return files.back().c_str();
+    }
+    // Moves the first n pieces of tray 1 to the end of tray to, as
+    // transfers would, leaving holes, and brings the menu in line.
+    static void movePieces(int n, int to)
+    {
+        TraySlot *slots = (TraySlot *)lockBlock(trayTableHandle);
+        for (int i = 0; i < n; i++) {
+            *traySlot(slots, to, jigsawStatus.slotsUsed[to]++) = *traySlot(slots, 0, i);
+            *traySlot(slots, 0, i) = 0;
+        }
+        unlockBlock(trayTableHandle);
+        jigsawStatus.piecesInTray[0] -= n;
+        jigsawStatus.piecesInTray[to] += n;
+        refreshTrayMenu();
+    }
+};
+
+TEST_F(ShellWindows, MenuBarAsBuilt)
+{
+    buildJigsawWindows();
+    std::string n = std::to_string(jigsawStatus.pieceCount);
+    std::vector<std::string> expected = {
+        "# &File",
+        "&Save     \tCtrl+S [100]",
+        "----",
+        "&Reset jigsaw... [101]",
+        "&Copy picture [102] greyed",
+        "&Full-screen picture  \tF2 [103] greyed",
+        "----",
+        "&Exit\tCtrl+X [104]",
+        "# &Tray",
+        "Current tray [0] heading",
+        "  Tray[1] (" + n + "pcs)  \tCtrl+1 [105] checked",
+        "  Tray[2]  \tCtrl+2 [106] greyed",
+        "  Tray[3]  \tCtrl+3 [107] greyed",
+        "  Tray[4]  \tCtrl+4 [108] greyed",
+        "----",
+        "&Compact\tF5 [109] greyed",
+        "----",
+        "Transfer mode [0] heading",
+        " &Normal [110] checked",
+        " to Tray &1 [111]",
+        " to Tray &2 [112]",
+        " to Tray &3 [113]",
+        " to Tray &4 [114]",
+        "----",
+        "Transfer all pieces  \tIns [115] greyed",
+        "# &Mode",
+        "Picture mode [0] heading",
+        " &blank [116] checked",
+        " &centre mark [117]",
+        " &outline [118]",
+        "----",
+        "Colour scheme [0] heading",
+        "  &light [119]",
+        "  &medium [120] checked",
+        "  &dark [121]",
+        "&Audio feedback [122] checked",
+        "# &Help",
+        "&Help\tF1 [123]",
+        "Show help &picture  \tEsc [124]",
+        "&About ZKV... [125]",
+    };
+    std::vector<std::string> lines = menuLines(GetMenu(mainWindow));
+    EXPECT_EQ(lines, expected);
+    EXPECT_TRUE(jigsawOpen);
+}
+
+TEST_F(ShellWindows, MenuBarGreysWhatTheJigsawForbids)
+{
+    jigsawStatus.allowReset = 0;
+    jigsawStatus.allowHelpPicture = 0;
+    jigsawStatus.audioFeedback = 0;
+    jigsawStatus.pictureMode = 2;
+    jigsawStatus.colourScheme = 0;
+    buildJigsawWindows();
+    EXPECT_EQ(itemLine(fileMenu, IDM_RESET), "&Reset jigsaw... greyed");
+    EXPECT_EQ(itemLine(helpMenu, IDM_HELP_PICTURE), "Show help &picture  \tEsc greyed");
+    EXPECT_EQ(itemLine(modeMenu, IDM_AUDIO), "&Audio feedback");
+    EXPECT_EQ(itemLine(modeMenu, IDM_PICMODE_OUTLINE), " &outline checked");
+    EXPECT_EQ(itemLine(modeMenu, IDM_SCHEME_LIGHT), "  &light checked");
+    EXPECT_EQ(itemLine(modeMenu, IDM_SCHEME_MEDIUM), "  &medium");
+}
+
+TEST_F(ShellWindows, MenuFollowsTheTraysAndTheCommands)
+{
+    buildJigsawWindows();
+    int rest = jigsawStatus.pieceCount - 5;
+    movePieces(5, 1);
+    struct Step {
+        const char *what;
+        int command;
+        std::vector<std::pair<int, std::string>> items;
+    };
+    const Step steps[] = {
+        {"five pieces in tray 2", 0,
+         {{IDM_TRAY1, "  Tray[1] (" + std::to_string(rest) + "pcs)  \tCtrl+1 checked"},
+          {IDM_TRAY2, "  Tray[2] (5pcs)  \tCtrl+2"},
+          {IDM_TRAY3, "  Tray[3]  \tCtrl+3 greyed"},
+          {IDM_COMPACT, "&Compact\tF5"}}},
+        {"transfer to tray 3", IDM_TRANSFER_TO3,
+         {{IDM_TRANSFER_NORMAL, " &Normal"}, {IDM_TRANSFER_TO3, " to Tray &3 checked"},
+          {IDM_TRANSFER_ALL, "Transfer all pieces  \tIns"}}},
+        {"tray 2, back to Normal", IDM_TRAY2,
+         {{IDM_TRAY1, "  Tray[1] (" + std::to_string(rest) + "pcs)  \tCtrl+1"},
+          {IDM_TRAY2, "  Tray[2] (5pcs)  \tCtrl+2 checked"},
+          {IDM_TRANSFER_NORMAL, " &Normal checked"}, {IDM_TRANSFER_TO3, " to Tray &3"},
+          {IDM_COMPACT, "&Compact\tF5 greyed"}, {IDM_TRANSFER_ALL, "Transfer all pieces  \tIns greyed"}}},
+        {"transfer to tray 2 from tray 2", IDM_TRANSFER_TO2,
+         {{IDM_TRANSFER_TO2, " to Tray &2 checked"}, {IDM_TRANSFER_ALL, "Transfer all pieces  \tIns greyed"}}},
+        {"tray 3, empty", IDM_TRAY3,
+         {{IDM_TRAY2, "  Tray[2] (5pcs)  \tCtrl+2"}, {IDM_TRAY3, "  Tray[3]  \tCtrl+3 checked"},
+          {IDM_TRAY4, "  Tray[4]  \tCtrl+4 greyed"}, {IDM_TRANSFER_NORMAL, " &Normal checked"}}},
+    };
+    for (const Step &s : steps) {
+        SCOPED_TRACE(s.what);
+        if (s.command) {
+            EXPECT_TRUE(doCommand(s.command));
+        }
+        for (auto &item : s.items)
+            EXPECT_EQ(itemLine(trayMenu, item.first), item.second) << item.first;
+    }
+
+    struct ModeStep { int command; int checked, unchecked; } modes[] = {
+        {IDM_SCHEME_DARK, IDM_SCHEME_DARK, IDM_SCHEME_MEDIUM},
+        {IDM_SCHEME_DARK, IDM_SCHEME_DARK, IDM_SCHEME_LIGHT},
+        {IDM_PICMODE_CENTRE, IDM_PICMODE_CENTRE, IDM_PICMODE_BLANK},
+        {IDM_PICMODE_OUTLINE, IDM_PICMODE_OUTLINE, IDM_PICMODE_CENTRE},
+    };
+    for (auto &m : modes) {
+        SCOPED_TRACE(m.command);
+        EXPECT_TRUE(doCommand(m.command));
+        EXPECT_EQ(GetMenuState(modeMenu, m.checked, MF_BYCOMMAND) & MF_CHECKED, (UINT)MF_CHECKED);
+        EXPECT_EQ(GetMenuState(modeMenu, m.unchecked, MF_BYCOMMAND) & MF_CHECKED, 0u);
+    }
+    EXPECT_EQ(jigsawStatus.colourScheme, 2);
+    EXPECT_EQ(jigsawStatus.pictureMode, 2);
+    EXPECT_TRUE(doCommand(IDM_AUDIO));
+    EXPECT_EQ(itemLine(modeMenu, IDM_AUDIO), "&Audio feedback");
+    EXPECT_EQ(jigsawStatus.audioFeedback, 0);
+}
+
+TEST_F(ShellWindows, WindowsOfPlayShareTheWorkArea)
+{
+    if (!areaSet) {
+        GTEST_SKIP() << "the work area cannot be set here";
+    }
+    buildJigsawWindows();
+    RECT tray, picture;
+    GetWindowRect(mainWindow, &tray);
+    GetWindowRect(pictureWindow, &picture);
+    EXPECT_EQ(tray.left, 600);
+    EXPECT_EQ(tray.top, 0);
+    EXPECT_EQ(tray.right, 1000);
+    EXPECT_EQ(tray.bottom, 700);
+    EXPECT_EQ(picture.left, 0);
+    EXPECT_EQ(picture.top, 0);
+    EXPECT_EQ(picture.right, 600);
+    EXPECT_EQ(picture.bottom, 700);
+    EXPECT_EQ(windowText(pictureWindow), "ZKV: Lake   (" + std::to_string(jigsawStatus.pieceCount) + " pieces)");
+    LONG style = GetWindowLongA(pictureWindow, GWL_STYLE);
+    EXPECT_EQ(style & (WS_CAPTION | WS_THICKFRAME | WS_HSCROLL | WS_VSCROLL),
+              WS_CAPTION | WS_THICKFRAME | WS_HSCROLL | WS_VSCROLL);
+    EXPECT_EQ(style & (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0);
+    EXPECT_EQ(GetWindow(pictureWindow, GW_OWNER), nullptr);
+    EXPECT_TRUE(IsWindowVisible(pictureWindow));
+
+    // Activating the tray window brings the picture window right behind it.
+    SetWindowPos(pictureWindow, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ASSERT_NE(GetWindow(mainWindow, GW_HWNDNEXT), pictureWindow);
+    EXPECT_EQ(mainWindowProc(mainWindow, WM_ACTIVATE, WA_CLICKACTIVE, 0), 0);
+    EXPECT_EQ(GetWindow(mainWindow, GW_HWNDNEXT), pictureWindow);
+
+    // Minimising hides the picture window and shows "ZKV"; restoring shows it.
+    mainWindowProc(mainWindow, WM_SIZE, SIZE_MINIMIZED, 0);
+    EXPECT_FALSE(IsWindowVisible(pictureWindow));
+    EXPECT_EQ(windowText(mainWindow), "ZKV");
+    mainWindowProc(mainWindow, WM_SIZE, SIZE_RESTORED, MAKELPARAM(400, 600));
+    EXPECT_TRUE(IsWindowVisible(pictureWindow));
+}
+
+TEST_F(ShellWindows, HelpPictureOpensAtTheBottomRightAndEscClosesIt)
+{
+    if (!areaSet) {
+        GTEST_SKIP() << "the work area cannot be set here";
+    }
+    buildJigsawWindows();
+    EXPECT_TRUE(doCommand(IDM_HELP_PICTURE));
+    ASSERT_NE(helpWindow, nullptr);
+    HWND help = helpWindow;
+    EXPECT_TRUE(IsWindowVisible(help));
+    EXPECT_EQ(windowText(help), "Help");
+    EXPECT_EQ(GetWindow(help, GW_OWNER), mainWindow);
+    RECT client, frame;
+    GetClientRect(help, &client);
+    GetWindowRect(help, &frame);
+    EXPECT_EQ(client.right, 200); // smaller than the limit of 283: kept
+    EXPECT_EQ(client.bottom, 150);
+    EXPECT_EQ(frame.right, 1000 - GetSystemMetrics(SM_CXVSCROLL) - 4);
+    EXPECT_EQ(frame.bottom, 700);
+    EXPECT_EQ(GetWindowLongA(help, GWL_STYLE) & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0);
+
+    // Its activation puts the picture window right behind the tray window.
+    SetWindowPos(pictureWindow, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SendMessageA(help, WM_ACTIVATE, WA_ACTIVE, 0);
+    EXPECT_EQ(GetWindow(mainWindow, GW_HWNDNEXT), pictureWindow);
+
+    // A second opening keeps the same window; Esc closes it.
+    EXPECT_TRUE(doCommand(IDM_HELP_PICTURE));
+    EXPECT_EQ(helpWindow, help);
+    EXPECT_EQ(translateKey(VK_ESCAPE), 0);
+    EXPECT_EQ(helpWindow, nullptr);
+    EXPECT_FALSE(IsWindow(help));
+    EXPECT_EQ(translateKey(VK_ESCAPE), IDM_HELP_PICTURE);
+
+    // A jigsaw without the help picture: Esc does nothing.
+    jigsawStatus.allowHelpPicture = 0;
+    EXPECT_EQ(translateKey(VK_ESCAPE), 0);
+    EXPECT_FALSE(keyCommand(VK_ESCAPE));
+    EXPECT_EQ(helpWindow, nullptr);
+}
+
+TEST_F(ShellWindows, CompletionEnablesThePictureCommandsAndShowsThePicture)
+{
+    buildJigsawWindows();
+    int before = threadWindows();
+    completeJigsaw();
+    EXPECT_EQ(itemLine(fileMenu, IDM_COPY_PICTURE), "&Copy picture");
+    EXPECT_EQ(itemLine(fileMenu, IDM_FULLSCREEN), "&Full-screen picture  \tF2");
+    HWND full = FindWindowA("zkvFull", nullptr);
+    ASSERT_NE(full, nullptr);
+    EXPECT_TRUE(IsWindowVisible(full));
+    EXPECT_EQ(GetWindow(full, GW_OWNER), mainWindow);
+    EXPECT_EQ(threadWindows(), before + 1);
+    // A key returns to the game; the commands stay enabled.
+    SendMessageA(full, WM_KEYDOWN, VK_SPACE, 0);
+    EXPECT_FALSE(IsWindow(full));
+    EXPECT_EQ(threadWindows(), before);
+    EXPECT_EQ(itemLine(fileMenu, IDM_FULLSCREEN), "&Full-screen picture  \tF2");
+    EXPECT_FALSE(displayOnly);
+}
+
+TEST_F(ShellWindows, SaveConfirmsOrReports)
+{
+    buildJigsawWindows();
+    dataFileName = fileName("shell_save.ZKV");
+    clearBoxes();
+    EXPECT_TRUE(doCommand(IDM_SAVE));
+    ASSERT_EQ(seenBoxes().size(), 1u);
+    EXPECT_EQ(seenBoxes()[0].text, "Current jigsaw status saved");
+    EXPECT_EQ(seenBoxes()[0].owner, mainWindow);
+    EXPECT_TRUE(fileIsThere(dataFileName));
+
+    dataFileName = "no_such_directory\\shell_save.ZKV";
+    clearBoxes();
+    EXPECT_TRUE(doCommand(IDM_SAVE));
+    ASSERT_EQ(seenBoxes().size(), 1u);
+    EXPECT_NE(seenBoxes()[0].text.find("no_such_directory\\shell_save.ZKV"), std::string::npos)
+        << seenBoxes()[0].text;
+    EXPECT_EQ(seenBoxes()[0].icon, ICON_WARNING);
+}
+
+TEST_F(ShellWindows, QuittingWithAFailedSaveLetsThePlayerStay)
+{
+    buildJigsawWindows();
+    dataFileName = "no_such_directory\\shell_quit.ZKV";
+    clearBoxes();
+    answerBoxes({IDOK, IDCANCEL});
+    quitJigsaw();
+    ASSERT_EQ(seenBoxes().size(), 2u);
+    EXPECT_EQ(seenBoxes()[1].text, "Current jigsaw status has not been saved: do you still wish to quit?");
+    EXPECT_EQ(seenBoxes()[1].defaultButton, IDCANCEL);
+    EXPECT_FALSE(trayWindowDestroyed());
+    EXPECT_TRUE(jigsawOpen);
+
+    clearBoxes();
+    answerBoxes({IDOK, IDOK});
+    quitJigsaw();
+    EXPECT_EQ(seenBoxes().size(), 2u);
+    EXPECT_TRUE(trayWindowDestroyed());
+    makeTrayWindow();
+}
+
+TEST_F(ShellWindows, QuittingSavesFirst)
+{
+    buildJigsawWindows();
+    dataFileName = fileName("shell_quit.ZKV");
+    jigsawStatus.piecesPlaced = 3;
+    clearBoxes();
+    quitJigsaw();
+    EXPECT_TRUE(seenBoxes().empty());
+    EXPECT_TRUE(trayWindowDestroyed());
+    makeTrayWindow();
+    Bytes file = readWholeFile(dataFileName);
+    ASSERT_GE(file.size(), sizeof(JigsawStatus));
+    EXPECT_EQ(readU32(file, offsetof(JigsawStatus, piecesPlaced)), 3u);
+}
+
+TEST_F(ShellWindows, EndOfTheSessionSavesWithoutAnyBox)
+{
+    buildJigsawWindows();
+    struct { WPARAM ending; bool saved; } cases[] = {{FALSE, false}, {TRUE, true}};
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.ending);
+        dataFileName = fileName(c.ending ? "shell_end.ZKV" : "shell_noend.ZKV");
+        clearBoxes();
+        EXPECT_EQ(mainWindowProc(mainWindow, WM_ENDSESSION, c.ending, 0), 0);
+        EXPECT_TRUE(seenBoxes().empty());
+        EXPECT_EQ(fileIsThere(dataFileName), c.saved);
+    }
+}
+
+// Every piece on the board, every tray empty: a finished jigsaw.
+void finishJigsaw()
+{
+    lockPieceTable(true);
+    for (int k = 0; k < jigsawStatus.pieceCount; k++)
+        pieceRecord(k)->placed = 1;
+    lockPieceTable(false);
+    for (int t = 0; t < TRAY_COUNT; t++)
+        jigsawStatus.slotsUsed[t] = jigsawStatus.piecesInTray[t] = 0;
+    jigsawStatus.piecesPlaced = jigsawStatus.pieceCount;
+}
+
+TEST_F(ShellWindows, StartPutsTheFilesViewFieldsRightBeforeAnythingDraws)
+{
+    struct StartCase {
+        const char *what;
+        int scheme, mode, slot;
+        bool finished;
+        const char *checkedScheme, *checkedMode;
+    };
+    const StartCase cases[] = {
+        {"scheme 7, mode 9, slot 40", 7, 9, 40, false, "  &dark checked", " &blank checked"},
+        {"scheme -1, mode -2, slot -7", -1, -2, -7, false, "  &dark checked", " &blank checked"},
+        {"light, outline, finished", 0, 2, 0, true, "  &light checked", " &outline checked"},
+    };
+    for (const StartCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        closeJigsawWindows();
+        makeTrayWindow();
+        if (!pieceTableHandle) {
+            makeJigsaw(200, 150, 40, SHAPE_TRADITIONAL2);
+            jigsawStatus.magic = jigsawStatus.endMagic = STATUS_MAGIC;
+            jigsawStatus.version = STATUS_VERSION;
+        }
+        if (c.finished)
+            finishJigsaw();
+        jigsawStatus.colourScheme = c.scheme;
+        jigsawStatus.pictureMode = c.mode;
+        jigsawStatus.selectedSlot = c.slot;
+        dataFileName = fileName("shell_start.ZKV");
+        ASSERT_TRUE(saveJigsaw(dataFileName));
+        freeJigsawBlocks(true);
+        clearBoxes();
+
+        startJigsaw();
+        ASSERT_TRUE(jigsawOpen);
+        EXPECT_TRUE(seenBoxes().empty());
+        EXPECT_EQ(jigsawStatus.selectedSlot, -1);
+        int scheme = c.scheme >= 0 && c.scheme <= 2 ? c.scheme : 2;
+        EXPECT_EQ(itemLine(modeMenu, IDM_SCHEME_LIGHT + scheme), c.checkedScheme);
+        EXPECT_EQ(itemLine(modeMenu, IDM_PICMODE_BLANK + jigsawStatus.pictureMode), c.checkedMode);
+        for (int id = IDM_PICMODE_BLANK; id <= IDM_ABOUT; id++) {
+            bool checked = GetMenuState(GetMenu(mainWindow), id, MF_BYCOMMAND) & MF_CHECKED;
+            bool expected = id == IDM_SCHEME_LIGHT + scheme || id == IDM_PICMODE_BLANK + jigsawStatus.pictureMode ||
+                            id == IDM_AUDIO;
+            EXPECT_EQ(checked, expected) << id;
+        }
+        HWND full = FindWindowA("zkvFull", nullptr);
+        EXPECT_EQ(full != nullptr, c.finished) << "a finished jigsaw opens with its full-screen picture";
+        EXPECT_EQ(itemLine(fileMenu, IDM_FULLSCREEN),
+                  std::string("&Full-screen picture  \tF2") + (c.finished ? "" : " greyed"));
+        if (full)
+            DestroyWindow(full);
+    }
+}
+
+TEST_F(ShellWindows, ADamagedFileAtTheStartShowsItsMessageAndEnds)
+{
+    dataFileName = fileName("shell_damaged.ZKV");
+    ASSERT_TRUE(saveJigsaw(dataFileName));
+    freeJigsawBlocks(true);
+    Bytes file = readWholeFile(dataFileName);
+    putU32(file, 0, 0x12345678);
+    writeWholeFile(dataFileName, file);
+    clearBoxes();
+    startJigsaw();
+    EXPECT_FALSE(jigsawOpen);
+    ASSERT_EQ(seenBoxes().size(), 1u);
+    EXPECT_EQ(seenBoxes()[0].text, "File shell_damaged.ZKV is not a jigsaw data file, or is corrupt");
+    EXPECT_TRUE(trayWindowDestroyed());
+    EXPECT_EQ(pictureWindow, nullptr);
+    EXPECT_EQ(GetMenu(mainWindow), nullptr);
+    EXPECT_TRUE(readWholeFile(dataFileName) == file) << "the file is left alone";
+    EXPECT_FALSE(fileIsThere(std::string(dataFileName) + ".BAK"));
+    makeTrayWindow();
+}
+
+TEST_F(ShellWindows, ResetAsksFirstAndSavesTheAbandonedJigsaw)
+{
+    buildJigsawWindows();
+    dataFileName = fileName("shell_reset.ZKV");
+    jigsawStatus.piecesPlaced = 2; // what only the reset's save writes
+    clearBoxes();
+    answerBoxes({IDCANCEL});
+    resetJigsaw();
+    ASSERT_EQ(seenBoxes().size(), 1u);
+    EXPECT_EQ(seenBoxes()[0].text, "Are you sure you want to abandon your current jigsaw?");
+    EXPECT_EQ(seenBoxes()[0].defaultButton, IDCANCEL);
+    EXPECT_TRUE(jigsawOpen);
+    EXPECT_NE(GetMenu(mainWindow), nullptr);
+    EXPECT_FALSE(fileIsThere(dataFileName));
+
+    // OK, then Quit in the create dialog: the program ends, the file holds
+    // the abandoned jigsaw.
+    clearBoxes();
+    answerBoxes({IDOK, IDCANCEL});
+    resetJigsaw();
+    EXPECT_FALSE(jigsawOpen);
+    EXPECT_EQ(pictureWindow, nullptr);
+    EXPECT_TRUE(trayWindowDestroyed());
+    Bytes saved = readWholeFile(dataFileName);
+    ASSERT_GE(saved.size(), sizeof(JigsawStatus));
+    EXPECT_EQ(readU32(saved, offsetof(JigsawStatus, piecesPlaced)), 2u);
+    makeTrayWindow();
+}
+
+TEST(OwnHelp, F1ShowsTheHelpTextWithoutAHelpFile)
+{
+    makeTrayWindow();
+    showHelp();
+    HWND help = FindWindowA(nullptr, "Vextari Help");
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(IsWindowVisible(help));
+    EXPECT_EQ(GetWindow(help, GW_OWNER), mainWindow);
+    HWND text = GetWindow(help, GW_CHILD);
+    ASSERT_NE(text, nullptr);
+    std::vector<char> shown(GetWindowTextLengthA(text) + 1);
+    GetWindowTextA(text, shown.data(), (int)shown.size());
+    std::string all(shown.data());
+    for (const char *topic : {"MAKING A JIGSAW", "TURNING A PIECE", "TRANSFER", "COMPACTING", "PICTURE MODES",
+                              "JIGSAW.ZKV.BAK", "Control+S", "Control+X", "F1", "F2", "F5", "Ins", "Esc"})
+        EXPECT_NE(all.find(topic), std::string::npos) << topic;
+    EXPECT_EQ(all.find("\n\n"), std::string::npos) << "lines end with CR LF";
+    // A second F1 keeps the one window.
+    showHelp();
+    EXPECT_EQ(FindWindowA(nullptr, "Vextari Help"), help);
+    DestroyWindow(help);
+}
+
+bool openAfterEscape;
+
+void CALLBACK pressEnterLater(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    KillTimer(nullptr, timer);
+    HWND box = FindWindowA("#32770", "Vextari");
+    openAfterEscape = box != nullptr;
+    if (box) {
+        HWND ok = GetDlgItem(box, IDOK);
+        PostMessageA(ok, WM_KEYDOWN, VK_RETURN, 0);
+        PostMessageA(ok, WM_KEYUP, VK_RETURN, 0);
+    }
+}
+
+TEST(AboutBox, EscLeavesItOpenAndEnterClosesIt)
+{
+    makeTrayWindow();
+    clearBoxes();
+    // Esc first; a moment later the box must still be there to take Enter.
+    answerBoxes({BOX_ESCAPE});
+    openAfterEscape = false;
+    SetTimer(nullptr, 0, 400, pressEnterLater);
+    INT_PTR result = DialogBoxParamA(appInstance, "ABOUT", mainWindow, aboutDialogProc, 0);
+    EXPECT_EQ(result, IDOK);
+    EXPECT_TRUE(openAfterEscape);
+    ASSERT_EQ(seenBoxes().size(), 1u);
+    EXPECT_EQ(seenBoxes()[0].caption, "Vextari");
+    EXPECT_EQ(seenBoxes()[0].defaultButton, IDOK);
+    EXPECT_FALSE(seenBoxes()[0].hasCancel);
+    clearBoxes();
+}
+
+std::vector<std::string> aboutTexts;
+LONG aboutStyle;
+
+void CALLBACK readAboutBox(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    HWND box = FindWindowA("#32770", "Vextari");
+    if (!box)
+        return;
+    KillTimer(nullptr, timer);
+    aboutStyle = GetWindowLongA(box, GWL_STYLE);
+    for (int id : {401, 501, 502, IDOK}) {
+        char text[64] = "?";
+        GetDlgItemTextA(box, id, text, sizeof text);
+        aboutTexts.push_back(text);
+    }
+}
+
+TEST(AboutBox, Contents)
+{
+    makeTrayWindow();
+    aboutTexts.clear();
+    SetTimer(nullptr, 0, 10, readAboutBox);
+    clearBoxes();
+    DialogBoxParamA(appInstance, "ABOUT", mainWindow, aboutDialogProc, 0);
+    EXPECT_EQ(aboutTexts, (std::vector<std::string>{"", "Vextari", "ZKV v1.01", "OK"}));
+    EXPECT_EQ(aboutStyle & WS_SYSMENU, 0) << "no close box";
+    EXPECT_EQ(aboutStyle & WS_CAPTION, WS_CAPTION);
+    clearBoxes();
+}
+
+// Win32 objects of the process, where the system can tell them: Windows
+// counts GDI and USER objects, Wine answers 0, so each round's own menus,
+// windows, brushes and bitmaps are also checked one by one.
+struct GuiCounts {
+    DWORD gdi, user;
+    int windows;
+};
+
+GuiCounts guiCounts()
+{
+    HANDLE process = GetCurrentProcess();
+    return {GetGuiResources(process, GR_GDIOBJECTS), GetGuiResources(process, GR_USEROBJECTS), threadWindows()};
+}
+
+TEST_F(ShellWindows, ResetsAndFullScreenOpeningsLeaveNothingBehind)
+{
+    // The first round makes what lives as long as the program.
+    buildJigsawWindows();
+    doCommand(IDM_HELP_PICTURE);
+    closeJigsawWindows();
+    GuiCounts before = guiCounts();
+    for (int i = 0; i < 100; i++) {
+        buildJigsawWindows();
+        doCommand(IDM_HELP_PICTURE);
+        HMENU bar = GetMenu(mainWindow);
+        std::vector<HGDIOBJ> objects(schemeBrushes, schemeBrushes + SCHEME_COLOURS);
+        objects.push_back(ghostBitmap);
+        HWND picture = pictureWindow, help = helpWindow;
+        closeJigsawWindows();
+        ASSERT_FALSE(IsMenu(bar)) << "round " << i;
+        ASSERT_FALSE(IsWindow(picture)) << "round " << i;
+        ASSERT_FALSE(IsWindow(help)) << "round " << i;
+        for (HGDIOBJ object : objects)
+            ASSERT_EQ(GetObjectType(object), 0u) << "round " << i;
+    }
+    GuiCounts afterResets = guiCounts();
+    EXPECT_EQ(afterResets.gdi, before.gdi);
+    EXPECT_EQ(afterResets.user, before.user);
+    EXPECT_EQ(afterResets.windows, before.windows);
+
+    buildJigsawWindows();
+    completeJigsaw();
+    SendMessageA(FindWindowA("zkvFull", nullptr), WM_LBUTTONDOWN, 0, 0);
+    before = guiCounts();
+    for (int i = 0; i < 100; i++) {
+        EXPECT_TRUE(doCommand(IDM_FULLSCREEN));
+        HWND full = FindWindowA("zkvFull", nullptr);
+        ASSERT_NE(full, nullptr) << "opening " << i;
+        SendMessageA(full, i % 2 ? WM_KEYDOWN : WM_RBUTTONDOWN, VK_SPACE, 0);
+        ASSERT_FALSE(IsWindow(full)) << "opening " << i;
+    }
+    GuiCounts afterOpenings = guiCounts();
+    EXPECT_EQ(afterOpenings.gdi, before.gdi);
+    EXPECT_EQ(afterOpenings.user, before.user);
+    EXPECT_EQ(afterOpenings.windows, before.windows);
+}
+
+} // namespace
