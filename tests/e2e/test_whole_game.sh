@@ -1,5 +1,5 @@
 #!/bin/bash
-# whole_game.sh: a whole game with real keys and clicks: a clipboard picture cut through both dialogs, a reset given up, every piece turned home and placed, the autosave, a transfer, the finished picture, and the finished jigsaw opened again
+# test_whole_game.sh: a whole game with real keys and clicks: a clipboard picture cut through both dialogs, a reset given up, every piece turned home and placed, the autosave, a transfer, the finished picture, and the finished jigsaw opened again
 source "$(dirname "$0")/lib.sh" "$@"
 
 ZKV="python3 $E2E_ROOT/tests/e2e/zkv_file.py"
