@@ -4,9 +4,13 @@
 #   zkv_file.py fields FILE        the record as shell assignments (NAME=value)
 #   zkv_file.py slots FILE TRAY    one line per used slot of tray 0..3: "slot piece orientation" (piece -1: a hole)
 #   zkv_file.py placed FILE PIECE  1 when the piece is on the board, else 0
+#   zkv_file.py pixel FILE X Y     "r,g,b" of the saved picture at (X, Y) from its top left
 #   zkv_file.py bmp W H FILE       writes a W x H 24-bit BMP of colour bands, so that every piece shows something
+#   zkv_file.py png W H FILE       writes the same picture as an RGB PNG
+#   zkv_file.py expected X Y W H   "r,g,b" of that picture at (X, Y)
 import struct
 import sys
+import zlib
 
 # The record's 32-bit fields in file order (324 bytes in all; see model/status.h).
 FIELDS = [
@@ -57,13 +61,18 @@ def tray_slots(data, record, tray):
         yield i, piece, orientation[piece] if piece >= 0 else 0
 
 
+def test_pixel(x, y, w, h):
+    """The test picture's (blue, green, red) at (x, y) from its top left."""
+    return ((x * 255) // w, (y * 255) // h, ((x // 20 + y // 20) % 2) * 200 + 40)
+
+
 def write_bmp(w, h, name):
     stride = (3 * w + 3) // 4 * 4
     rows = []
     for y in range(h - 1, -1, -1):
         row = bytearray()
         for x in range(w):
-            row += bytes(((x * 255) // w, (y * 255) // h, ((x // 20 + y // 20) % 2) * 200 + 40))
+            row += bytes(test_pixel(x, y, w, h))
         rows.append(bytes(row) + b'\0' * (stride - 3 * w))
     pixels = b''.join(rows)
     header = struct.pack('<IiiHHIIiiII', 40, w, h, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
@@ -71,9 +80,33 @@ def write_bmp(w, h, name):
         f.write(b'BM' + struct.pack('<IHHI', 54 + len(pixels), 0, 0, 54) + header + pixels)
 
 
+def write_png(w, h, name):
+    """The same picture as write_bmp, as an opaque 8-bit RGB PNG."""
+    def chunk(kind, body):
+        return struct.pack('>I', len(body)) + kind + body + struct.pack('>I', zlib.crc32(kind + body))
+    rows = b''.join(b'\0' + b''.join(bytes(reversed(test_pixel(x, y, w, h))) for x in range(w)) for y in range(h))
+    with open(name, 'wb') as f:
+        f.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', w, h, 8, 2, 0, 0, 0))
+                + chunk(b'IDAT', zlib.compress(rows)) + chunk(b'IEND', b''))
+
+
+def picture_pixel(data, record, x, y):
+    """(red, green, blue) of the saved picture at (x, y) from its top left."""
+    at = 324 + record['pieceTableSize'] + record['trayTableSize'] + 108
+    stride = (3 * record['pictureWidth'] + 3) // 4 * 4
+    p = at + (record['pictureHeight'] - 1 - y) * stride + 3 * x
+    return data[p + 2], data[p + 1], data[p]
+
+
 def main(args):
     if args[0] == 'bmp':
         write_bmp(int(args[1]), int(args[2]), args[3])
+        return 0
+    if args[0] == 'png':
+        write_png(int(args[1]), int(args[2]), args[3])
+        return 0
+    if args[0] == 'expected':
+        print('%d,%d,%d' % tuple(reversed(test_pixel(*map(int, args[1:5])))))
         return 0
     with open(args[1], 'rb') as f:
         data = f.read()
@@ -92,6 +125,9 @@ def main(args):
     if args[0] == 'slots':
         for slot, piece, orientation in tray_slots(data, record, int(args[2])):
             print(slot, piece, orientation)
+        return 0
+    if args[0] == 'pixel':
+        print('%d,%d,%d' % picture_pixel(data, record, int(args[2]), int(args[3])))
         return 0
     if args[0] == 'placed':
         print(1 if pieces_and_slots(data, record)[2][int(args[2])] else 0)

@@ -1,0 +1,81 @@
+#!/bin/bash
+# test_png_jigsaw.sh: a PNG copied as image/png, as a browser or image viewer offers it, becomes a jigsaw through both create dialogs
+source "$(dirname "$0")/lib.sh" "$@"
+
+ZKV="python3 $E2E_ROOT/tests/e2e/zkv_file.py"
+DATA=$E2E_DIR/JIGSAW.ZKV
+CREATE_TITLE="ZKV: Create new jigsaw"
+
+# wait_second_dialog OLD SECONDS: a visible create dialog other than OLD; sets WINDOW.
+wait_second_dialog() {
+    local old=$1 limit=$2 waited=0 w
+    while [ "$waited" -lt $((limit * 5)) ]; do
+        for w in $(xdotool search --onlyvisible --name "^$CREATE_TITLE\$" 2>/dev/null); do
+            [ "$w" != "$old" ] && WINDOW=$w && return 0
+        done
+        sleep 0.2
+        waited=$((waited + 1))
+    done
+    return 1
+}
+
+$ZKV png 240 180 "$E2E_FILES/picture.png"
+xclip -quiet -selection clipboard -t image/png -i "$E2E_FILES/picture.png" </dev/null >/dev/null 2>&1 &
+E2E_PIDS+=("$!")
+sleep 2
+
+start_game
+if ! wait_window "$CREATE_TITLE" 60; then
+    fail "no create dialog within 60 s"
+    finish
+fi
+FIRST_DIALOG=$WINDOW
+# Wine takes the X selection over a moment after xclip offers it: a press of
+# Continue before that is told there is no image, so answer and press again.
+SECOND_DIALOG=
+for attempt in 1 2 3 4 5; do
+    press "$FIRST_DIALOG" Return # Continue
+    if wait_second_dialog "$FIRST_DIALOG" 5; then
+        SECOND_DIALOG=$WINDOW
+        break
+    fi
+    if wait_window "Error" 2; then
+        log "attempt $attempt: no image yet"
+        press "$WINDOW" Return
+    fi
+done
+if [ -z "$SECOND_DIALOG" ]; then
+    fail "the PNG on the clipboard did not lead to the second dialog"
+    finish
+fi
+press "$SECOND_DIALOG" Return # Create jigsaw, which has the focus
+for _ in $(seq 1 150); do
+    [ -f "$DATA" ] && break
+    sleep 0.2
+done
+if [ ! -f "$DATA" ]; then
+    fail "no JIGSAW.ZKV 30 s after Create"
+    finish
+fi
+sleep 1
+eval "$($ZKV fields "$DATA")"
+check "the jigsaw's picture is the PNG's 240 x 180 (got $pictureWidth x $pictureHeight)" \
+    test "$pictureWidth" -eq 240 -a "$pictureHeight" -eq 180
+for point in "0 0" "239 0" "0 179" "239 179" "100 77"; do
+    # shellcheck disable=SC2086
+    set -- $point
+    check "the saved picture at ($1, $2) has the PNG's pixel" \
+        test "$($ZKV pixel "$DATA" "$1" "$2")" = "$($ZKV expected "$1" "$2" 240 180)"
+done
+if wait_window "ZKV: Tray[1] to Picture" 60; then
+    press "$WINDOW" ctrl+x
+    if wait_exit "$GAME_PID" 30; then
+        check "Control+X ends the game with code 0 (got $EXIT_CODE)" test "$EXIT_CODE" -eq 0
+    else
+        fail "the game still runs 30 s after Control+X"
+    fi
+else
+    fail "the jigsaw's tray window did not appear"
+fi
+clip_text "no picture"
+finish
