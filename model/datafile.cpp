@@ -8,16 +8,9 @@
 #include "messages/message_table.h"
 #include "model/grid.h"
 #include "model/layout.h"
+#include "model/limits.h"
+#include "model/shapes.h"
 #include "model/status.h"
-
-// The limits within which a new jigsaw is cut: captured pictures have sides
-// of 50 to 3750 pixels and the piece-size setting runs from 25 to 75.
-#define PICTURE_SIDE_MIN 50
-#define PICTURE_SIDE_MAX 3750
-#define SETTING_MIN 25
-#define SETTING_MAX 75
-#define GRID_MAX (PICTURE_SIDE_MAX / SETTING_MIN)
-#define PIECES_MAX (GRID_MAX * GRID_MAX)
 
 BlockHandle readBlock(FileHandle file, uint32_t size, int *code)
 {
@@ -60,12 +53,12 @@ static int trayCapacity(int tray)
 
 static uint64_t pieceTableNeed()
 {
-    return (uint64_t)jigsawStatus.pieceCount * (uint64_t)pieceRecordLength();
+    return pieceTableLength(jigsawStatus.pointsPerPiece, jigsawStatus.pieceCount);
 }
 
 static uint64_t trayTableNeed()
 {
-    return 2 * ((uint64_t)jigsawStatus.firstTrayCapacity + 3 * (uint64_t)jigsawStatus.otherTrayCapacity);
+    return trayTableLength(jigsawStatus.firstTrayCapacity, jigsawStatus.otherTrayCapacity);
 }
 
 // Every field of the record, apart from the three size fields, that later
@@ -83,7 +76,7 @@ static const char *checkRecordFields()
         return "pictureHeight";
     // The grid is that of some setting: one that fits the picture twice both ways.
     bool gridFound = false;
-    for (int s = SETTING_MIN; s <= SETTING_MAX && !gridFound; s++)
+    for (int s = PIECE_SIZE_MIN; s <= PIECE_SIZE_MAX && !gridFound; s++)
         gridFound = 2 * s <= js.pictureWidth && 2 * s <= js.pictureHeight && js.pictureWidth / s == js.columns
                     && js.pictureHeight / s == js.rows;
     if (!gridFound)
@@ -94,17 +87,17 @@ static const char *checkRecordFields()
         return "pieceWidth";
     if (js.pieceHeight != js.pictureHeight / js.rows)
         return "pieceHeight";
-    if (js.pieceShape < SHAPE_SQUARE || js.pieceShape > SHAPE_TRADITIONAL2)
+    if (js.pieceShape != clampShape(js.pieceShape))
         return "pieceShape";
-    if (js.pointsPerPiece != pointsByShape[js.pieceShape])
+    if (js.pointsPerPiece != pointsByShape(js.pieceShape))
         return "pointsPerPiece";
     if (js.cellSize != shapeCellSize(js.pieceShape, js.pieceWidth, js.pieceHeight))
         return "cellSize";
     if (js.halfCell != js.cellSize / 2)
         return "halfCell";
-    if (js.firstTrayCapacity != js.pieceCount * 6 / 5 + 20)
+    if (js.firstTrayCapacity != firstTrayCapacityFor(js.pieceCount))
         return "firstTrayCapacity";
-    if (js.otherTrayCapacity != js.pieceCount / 2 + 20)
+    if (js.otherTrayCapacity != otherTrayCapacityFor(js.pieceCount))
         return "otherTrayCapacity";
     int64_t inTrays = 0;
     for (int t = 0; t < TRAY_COUNT; t++) {

@@ -1,62 +1,14 @@
-// layout.cpp: piece layout, the edge-point store and its addressing
+// layout.cpp: piece layout: boxes, centres, flags, and the base positions added to the edge shapes' offsets
 #include "model/layout.h"
 
+#include "model/limits.h"
 #include "model/random.h"
 #include "model/status.h"
 
-#define GRID_MAX 150
-
-// The place in the piece's points named by (side, index), or -1 for none.
-static int edgePlace(int column, int row, int side, int index)
+static void movePoint(int8_t *point, int dx, int dy)
 {
-    const JigsawStatus &js = jigsawStatus;
-    int d = js.pointsPerPiece / 4;
-    int n = row == 0 ? 1 : d;
-    int e = column == js.columns - 1 ? 1 : d;
-    int s = row == js.rows - 1 ? 1 : d;
-    int w = column == 0 ? 1 : d;
-    int total = n + e + s + w;
-    int count;
-    switch (side) {
-    case SIDE_TOP: count = n; break;
-    case SIDE_RIGHT: count = e; break;
-    case SIDE_BOTTOM: count = s; break;
-    case SIDE_LEFT: count = w; break;
-    case SIDE_END: return total;
-    default: return -1;
-    }
-    if (index < -1 || index >= count)
-        return -1;
-    switch (side) {
-    case SIDE_TOP: return index == -1 ? n : index;
-    case SIDE_RIGHT: return index == -1 ? n + e : n + index;
-    case SIDE_BOTTOM: return index == -1 ? n + e : index == 0 ? n + e + s : n + e + s - index;
-    default: return index == -1 ? n + e + s : index == 0 ? 0 : total - index;
-    }
-}
-
-int8_t *edgePoint(int column, int row, int side, int index)
-{
-    int place = edgePlace(column, row, side, index);
-    if (place < 0)
-        return nullptr;
-    return pieceRecord(row * jigsawStatus.columns + column)->points[place];
-}
-
-void moveEdgePoint(int column, int row, int side, int index, int dx, int dy)
-{
-    if (side == SIDE_END)
-        return;
-    int8_t *point = edgePoint(column, row, side, index);
-    if (!point)
-        return;
     point[0] = (int8_t)(point[0] + dx);
     point[1] = (int8_t)(point[1] + dy);
-}
-
-int edgePointCount(int column, int row)
-{
-    return edgePlace(column, row, SIDE_END, 0);
 }
 
 // Shares length pixels out among count boxes: the last (length mod count)
@@ -72,25 +24,6 @@ static void shareOut(int length, int count, int *size, int *start)
     }
     for (int i = 0; i < count - 1; i++)
         size[i]++;
-}
-
-int shapeCellSize(int shape, int pieceWidth, int pieceHeight)
-{
-    if (shape == SHAPE_SQUARE) {
-        int m = pieceWidth > pieceHeight ? pieceWidth : pieceHeight;
-        return m + 2 * (m > 40 ? m / 10 : 4);
-    }
-    // Zigzag and traditional pieces reach a sixth of their size beyond the box.
-    if (pieceWidth > pieceHeight)
-        return pieceWidth + 2 * (pieceWidth / 6) + 3;
-    return pieceHeight + 2 * (pieceHeight / 6) + 3;
-}
-
-void setCellSize()
-{
-    JigsawStatus &js = jigsawStatus;
-    js.cellSize = shapeCellSize(js.pieceShape, js.pieceWidth, js.pieceHeight);
-    js.halfCell = js.cellSize / 2;
 }
 
 void layOutPieces()
@@ -117,16 +50,15 @@ void layOutPieces()
             piece->pointCount = (int8_t)edgePointCount(c, r);
         }
 
-    int shape = js.pieceShape >= SHAPE_ZIGZAG && js.pieceShape <= SHAPE_TRADITIONAL2 ? js.pieceShape : SHAPE_SQUARE;
+    int shape = clampShape(js.pieceShape);
     if (shape == SHAPE_SQUARE) {
-        js.cellSize = shapeCellSize(SHAPE_SQUARE, js.pieceWidth, js.pieceHeight);
-        js.halfCell = js.cellSize / 2;
+        setCellSize();
     } else if (shape == SHAPE_ZIGZAG) {
         makeZigzagEdges();
     }
     int knobPoints = shape >= SHAPE_TRADITIONAL1 ? makeTraditionalEdges() : 0;
 
-    // The shape Parts wrote offsets; the base positions on the box make them
+    // The edge shapes wrote offsets; the base positions on the box make them
     // outline points. Neighbours share their boundary lines, so a shared
     // point lands on the same picture position in both records.
     for (int r = 0; r < rows; r++)
@@ -142,25 +74,40 @@ void layOutPieces()
                 }
                 continue;
             }
-            moveEdgePoint(c, r, SIDE_TOP, 0, left, top);
-            moveEdgePoint(c, r, SIDE_TOP, -1, right, top);
-            moveEdgePoint(c, r, SIDE_RIGHT, -1, right, bottom);
-            moveEdgePoint(c, r, SIDE_BOTTOM, 0, left, bottom);
+            PieceEdges e = pieceEdges(c, r);
+            movePoint(sidePoint(e, SIDE_TOP, 0), left, top);
+            movePoint(sidePoint(e, SIDE_TOP, -1), right, top);
+            movePoint(sidePoint(e, SIDE_RIGHT, -1), right, bottom);
+            movePoint(sidePoint(e, SIDE_BOTTOM, 0), left, bottom);
+            // A border side has its corner alone: nothing lies between.
+            bool inner[4] = {r > 0, c < columns - 1, r < rows - 1, c > 0};
             if (shape == SHAPE_ZIGZAG) {
-                moveEdgePoint(c, r, SIDE_TOP, 1, left / 3, top);
-                moveEdgePoint(c, r, SIDE_TOP, 2, right / 3, top);
-                moveEdgePoint(c, r, SIDE_RIGHT, 1, right, top / 3);
-                moveEdgePoint(c, r, SIDE_RIGHT, 2, right, bottom / 3);
-                moveEdgePoint(c, r, SIDE_BOTTOM, 1, left / 3, bottom);
-                moveEdgePoint(c, r, SIDE_BOTTOM, 2, right / 3, bottom);
-                moveEdgePoint(c, r, SIDE_LEFT, 1, left, top / 3);
-                moveEdgePoint(c, r, SIDE_LEFT, 2, left, bottom / 3);
+                if (inner[SIDE_TOP]) {
+                    movePoint(sidePoint(e, SIDE_TOP, 1), left / 3, top);
+                    movePoint(sidePoint(e, SIDE_TOP, 2), right / 3, top);
+                }
+                if (inner[SIDE_RIGHT]) {
+                    movePoint(sidePoint(e, SIDE_RIGHT, 1), right, top / 3);
+                    movePoint(sidePoint(e, SIDE_RIGHT, 2), right, bottom / 3);
+                }
+                if (inner[SIDE_BOTTOM]) {
+                    movePoint(sidePoint(e, SIDE_BOTTOM, 1), left / 3, bottom);
+                    movePoint(sidePoint(e, SIDE_BOTTOM, 2), right / 3, bottom);
+                }
+                if (inner[SIDE_LEFT]) {
+                    movePoint(sidePoint(e, SIDE_LEFT, 1), left, top / 3);
+                    movePoint(sidePoint(e, SIDE_LEFT, 2), left, bottom / 3);
+                }
             } else {
                 for (int m = 1; m <= knobPoints; m++) {
-                    moveEdgePoint(c, r, SIDE_TOP, m, 0, top);
-                    moveEdgePoint(c, r, SIDE_RIGHT, m, right, 0);
-                    moveEdgePoint(c, r, SIDE_BOTTOM, m, 0, bottom);
-                    moveEdgePoint(c, r, SIDE_LEFT, m, left, 0);
+                    if (inner[SIDE_TOP])
+                        movePoint(sidePoint(e, SIDE_TOP, m), 0, top);
+                    if (inner[SIDE_RIGHT])
+                        movePoint(sidePoint(e, SIDE_RIGHT, m), right, 0);
+                    if (inner[SIDE_BOTTOM])
+                        movePoint(sidePoint(e, SIDE_BOTTOM, m), 0, bottom);
+                    if (inner[SIDE_LEFT])
+                        movePoint(sidePoint(e, SIDE_LEFT, m), left, 0);
                 }
             }
         }
