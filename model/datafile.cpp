@@ -124,11 +124,14 @@ const char *checkJigsawRecord(int64_t fileLength)
     if (fault)
         return fault;
     const JigsawStatus &js = jigsawStatus;
-    if (js.pieceTableSize < pieceTableNeed())
+    // A block may be longer than its contents by an allocator's rounding,
+    // never by more than BLOCK_SIZE_ALLOWANCE.
+    uint64_t pictureNeed = pictureBlockLength(js.pictureWidth, js.pictureHeight);
+    if (js.pieceTableSize < pieceTableNeed() || js.pieceTableSize > pieceTableNeed() + BLOCK_SIZE_ALLOWANCE)
         return "pieceTableSize";
-    if (js.trayTableSize < trayTableNeed())
+    if (js.trayTableSize < trayTableNeed() || js.trayTableSize > trayTableNeed() + BLOCK_SIZE_ALLOWANCE)
         return "trayTableSize";
-    if (js.pictureSize < pictureBlockLength(js.pictureWidth, js.pictureHeight))
+    if (js.pictureSize < pictureNeed || js.pictureSize > pictureNeed + BLOCK_SIZE_ALLOWANCE)
         return "pictureSize";
     uint64_t length = sizeof(JigsawStatus) + (uint64_t)js.pieceTableSize + js.trayTableSize + js.pictureSize + 4;
     if (fileLength >= 0 && length > (uint64_t)fileLength)
@@ -313,33 +316,66 @@ static bool writeJigsawFile(const char *temporary, bool *created)
     return false;
 }
 
+// Gives the data file a second name, the backup-to-be, so that the backup
+// can take it after the data file has been replaced: a hard link where the
+// file system has them, a flushed copy where not.
+static bool keepAsBackupToBe(const char *name, const char *backupToBe)
+{
+    if (fileExists(backupToBe))
+        deleteFile(backupToBe);
+    LinkResult linked = linkFile(name, backupToBe);
+    if (linked == LINK_MADE)
+        return true;
+    return linked == LINK_UNSUPPORTED && copyFileFlushed(name, backupToBe);
+}
+
+// Puts the written and flushed temporary file in the data file's place.
+// Each step happens whole or not at all, and the data file's name always
+// holds a whole file: first the data file gets a second name, then the new
+// file takes the data file's name in one step, and only then does the second
+// name become the backup. On false the data file and the backup hold what
+// they held, and neither the temporary file nor the second name is left.
+static bool placeNewFile(const char *name, const char *temporary, const char *backupToBe, const char *backup)
+{
+    bool rotated = fileExists(name);
+    if (rotated && !keepAsBackupToBe(name, backupToBe)) {
+        deleteFile(temporary);
+        return false;
+    }
+    if (!replaceFile(temporary, name)) {
+        deleteFile(temporary);
+        if (rotated)
+            deleteFile(backupToBe);
+        return false;
+    }
+    if (rotated && !replaceFile(backupToBe, backup)) {
+        // The backup must not lose what it held: the previous status goes
+        // back under the data file's name. Should even that fail, the
+        // second name is kept, so that the previous status is not lost.
+        replaceFile(backupToBe, name);
+        return false;
+    }
+    // A second name that an interrupted save left beside a missing data file.
+    if (!rotated && fileExists(backupToBe))
+        deleteFile(backupToBe);
+    return true;
+}
+
 bool saveJigsaw(const char *name)
 {
     // A longer name would lose the ".BAK" of its backup name.
     if (!name || !*name || strlen(name) > DATA_NAME_LENGTH)
         return false;
     char backup[BACKUP_NAME_LENGTH + 1];
+    char backupToBe[BACKUP_NAME_LENGTH + 1];
     char temporary[BACKUP_NAME_LENGTH + 1];
     formatText("%p%s.BAK", backup, BACKUP_NAME_LENGTH, name);
+    formatText("%p%s.OLD", backupToBe, BACKUP_NAME_LENGTH, name);
     formatText("%p%s.TMP", temporary, BACKUP_NAME_LENGTH, name);
     // The busy cursor comes on once the new file exists (writeJigsawFile)
     // and goes off at the end, whatever happened in between.
     bool created = false;
-    bool saved = writeJigsawFile(temporary, &created);
-    if (saved) {
-        // The data file becomes the backup and the new file the data file;
-        // each rename either happens whole or not at all.
-        bool rotated = fileExists(name);
-        if (rotated && !replaceFile(name, backup)) {
-            saved = false;
-        } else if (!replaceFile(temporary, name)) {
-            if (rotated)
-                renameFile(backup, name);
-            saved = false;
-        }
-        if (!saved)
-            deleteFile(temporary);
-    }
+    bool saved = writeJigsawFile(temporary, &created) && placeNewFile(name, temporary, backupToBe, backup);
     if (created)
         setBusyCursor(false);
     return saved;
