@@ -13,8 +13,6 @@
 #include <string.h>
 #include <time.h>
 
-#include <vector>
-
 #include "imaging/picture.h"
 #include "messages/message_table.h"
 #include "model/create.h"
@@ -79,23 +77,6 @@ static bool parseNumber(const char *text, long long low, long long high, long lo
         return false;
     *value = v;
     return true;
-}
-
-// The whole file through the core's file seam.
-static bool readWholeFile(const char *name, std::vector<uint8_t> *bytes)
-{
-    FileHandle file = openFileForReading(name);
-    if (!file)
-        return false;
-    int64_t length = fileLength(file);
-    bool read = length >= 0 && length < 0x7FFFFFFF;
-    if (read) {
-        bytes->resize((size_t)length);
-        uint32_t done = 0;
-        read = length == 0 || (readFile(file, bytes->data(), (uint32_t)length, &done) && done == (uint32_t)length);
-    }
-    closeFile(file);
-    return read;
 }
 
 struct NewOptions {
@@ -196,15 +177,20 @@ static int commandNew(int argc, char **argv)
         o.seed = (uint32_t)time(nullptr);
     seedRandom(o.seed);
 
-    // CREATE1: the picture, with the dialog's limits and messages.
-    std::vector<uint8_t> bytes;
-    if (!readWholeFile(o.picture, &bytes)) {
+    // CREATE1: the picture, with the dialog's limits and messages. Its rows
+    // go straight from the file into the picture block.
+    FileHandle picture = openFileForReading(o.picture);
+    int64_t pictureLength = picture ? fileLength(picture) : -1;
+    if (pictureLength < 0) {
+        if (picture)
+            closeFile(picture);
         fprintf(stderr, "zkvtool: cannot read %s\n", o.picture);
         return 1;
     }
     const char *reason = nullptr;
-    int captured = readBmpPicture(bytes.data(), bytes.size(), PICTURE_SIDE_MIN, PICTURE_SIDE_MAX, &reason);
-    std::vector<uint8_t>().swap(bytes);
+    int captured =
+        readBmpPictureFile(picture, (uint64_t)pictureLength, PICTURE_SIDE_MIN, PICTURE_SIDE_MAX, &reason);
+    closeFile(picture);
     if (captured == MSG_NO_IMAGE) {
         fprintf(stderr, "zkvtool: %s: %s\n", o.picture, reason);
         return 1;
