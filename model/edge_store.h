@@ -12,6 +12,7 @@
 #define VEXTARI_MODEL_EDGE_STORE_H
 
 #include <stdint.h>
+#include <string.h>
 
 #include "model/status.h"
 
@@ -55,6 +56,23 @@ inline void setPoint(int8_t *point, int x, int y)
 {
     point[0] = (int8_t)x;
     point[1] = (int8_t)y;
+}
+
+// A point's (dx, dy) as one 16-bit pair as it lies in a record: dx in the
+// low byte, dy in the high (both targets are little-endian).
+inline uint16_t pointPair(int x, int y)
+{
+    return (uint16_t)((x & 0xFF) | (y & 0xFF) << 8);
+}
+inline uint16_t loadPair(const int8_t *point)
+{
+    uint16_t pair;
+    memcpy(&pair, point, 2);
+    return pair;
+}
+inline void storePair(int8_t *point, uint16_t pair)
+{
+    memcpy(point, &pair, 2);
 }
 
 // The (dx, dy) pair named by the four values in the record of piece

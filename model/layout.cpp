@@ -1,14 +1,49 @@
 // layout.cpp: piece layout: boxes, centres, flags, and the base positions added to the edge shapes' offsets
 #include "model/layout.h"
 
+#include <string.h>
+
 #include "model/limits.h"
 #include "model/random.h"
 #include "model/status.h"
 
-static void movePoint(int8_t *point, int dx, int dy)
+// The base position of each of a piece's points, in their stored order: its
+// four corners on the box, and the points between them on the side line
+// (zigzag: at a third and two thirds of it; traditional: at its middle).
+static void basePositions(const PieceEdges &e, bool zigzag, int left, int right, int top, int bottom, uint16_t *base)
 {
-    point[0] = (int8_t)(point[0] + dx);
-    point[1] = (int8_t)(point[1] + dy);
+    base[0] = pointPair(left, top);
+    base[e.top] = pointPair(right, top);
+    base[e.right] = pointPair(right, bottom);
+    base[e.bottom] = pointPair(left, bottom);
+    // Index i of each side; a border side has its corner alone.
+    for (int i = 1; i < e.top; i++)
+        base[i] = pointPair(zigzag ? (i == 1 ? left / 3 : right / 3) : 0, top);
+    for (int i = 1; i < e.right - e.top; i++)
+        base[e.top + i] = pointPair(right, zigzag ? (i == 1 ? top / 3 : bottom / 3) : 0);
+    for (int i = 1; i < e.bottom - e.right; i++)
+        base[e.bottom - i] = pointPair(zigzag ? (i == 1 ? left / 3 : right / 3) : 0, bottom);
+    for (int i = 1; i < e.total - e.bottom; i++)
+        base[e.total - i] = pointPair(left, zigzag ? (i == 1 ? top / 3 : bottom / 3) : 0);
+}
+
+// Adds the base positions to a piece's offsets, each byte on its own and
+// wrapping as a signed byte does, and for a reversed piece stores points
+// 1..count - 1 in reverse order (point 0 stays).
+static void addBasePositions(const PieceEdges &e, const uint16_t *base, bool reversed)
+{
+    uint16_t offsets[32], moved[32] = {0};
+    memcpy(offsets, e.points, 2 * (size_t)e.total);
+    for (int i = 0; i < e.total; i++) {
+        uint16_t a = offsets[i], b = base[i];
+        moved[i] = (uint16_t)(((a & 0x7F7F) + (b & 0x7F7F)) ^ ((a ^ b) & 0x8080));
+    }
+    if (reversed) {
+        offsets[0] = moved[0];
+        for (int i = 1; i < e.total; i++)
+            offsets[i] = moved[e.total - i];
+    }
+    memcpy(e.points, reversed ? offsets : moved, 2 * (size_t)e.total);
 }
 
 // Shares length pixels out among count boxes: the last (length mod count)
@@ -36,98 +71,49 @@ void layOutPieces()
     shareOut(js.pictureHeight, rows, h, y0);
 
     lockPieceTable(true);
+    // Piece by piece in piece order, which is row by row: flags, the
+    // orientation (one draw per piece), the centre and the point count.
     for (int k = 0; k < js.pieceCount; k++) {
         PieceRecord *piece = pieceRecord(k);
         piece->placed = 0;
         piece->boardRedraw = 1;
         piece->orientation = (int8_t)(js.randomOrientation ? randomInRange(0, 3) : 0);
-    }
-    for (int r = 0; r < rows; r++)
-        for (int c = 0; c < columns; c++) {
-            PieceRecord *piece = pieceRecord(r * js.columns + c);
+        int c = k % js.columns, r = k / js.columns;
+        if (c < columns && r < rows) {
             piece->centreX = (int16_t)(x0[c] + w[c] / 2);
             piece->centreY = (int16_t)(y0[r] + h[r] / 2);
             piece->pointCount = (int8_t)edgePointCount(c, r);
         }
+    }
 
     int shape = clampShape(js.pieceShape);
-    if (shape == SHAPE_SQUARE) {
+    if (shape == SHAPE_SQUARE)
         setCellSize();
-    } else if (shape == SHAPE_ZIGZAG) {
+    else if (shape == SHAPE_ZIGZAG)
         makeZigzagEdges();
-    }
-    int knobPoints = shape >= SHAPE_TRADITIONAL1 ? makeTraditionalEdges() : 0;
+    else
+        makeTraditionalEdges();
 
     // The edge shapes wrote offsets; the base positions on the box make them
     // outline points. Neighbours share their boundary lines, so a shared
-    // point lands on the same picture position in both records.
+    // point lands on the same picture position in both records. Odd pieces
+    // then run the other way round, so that every shared side is listed in
+    // the same direction in both of its records.
     for (int r = 0; r < rows; r++)
         for (int c = 0; c < columns; c++) {
             int left = -(w[c] / 2), right = w[c] - w[c] / 2 - 1;
             int top = -(h[r] / 2), bottom = h[r] - h[r] / 2 - 1;
+            PieceEdges e = pieceEdges(c, r);
             if (shape == SHAPE_SQUARE) {
-                int8_t(*points)[2] = pieceRecord(r * js.columns + c)->points;
                 int corners[4][2] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
-                for (int i = 0; i < 4; i++) {
-                    points[i][0] = (int8_t)corners[i][0];
-                    points[i][1] = (int8_t)corners[i][1];
-                }
+                for (int i = 0; i < 4; i++)
+                    setPoint(e.points[i], corners[i][0], corners[i][1]);
                 continue;
             }
-            PieceEdges e = pieceEdges(c, r);
-            movePoint(sidePoint(e, SIDE_TOP, 0), left, top);
-            movePoint(sidePoint(e, SIDE_TOP, -1), right, top);
-            movePoint(sidePoint(e, SIDE_RIGHT, -1), right, bottom);
-            movePoint(sidePoint(e, SIDE_BOTTOM, 0), left, bottom);
-            // A border side has its corner alone: nothing lies between.
-            bool inner[4] = {r > 0, c < columns - 1, r < rows - 1, c > 0};
-            if (shape == SHAPE_ZIGZAG) {
-                if (inner[SIDE_TOP]) {
-                    movePoint(sidePoint(e, SIDE_TOP, 1), left / 3, top);
-                    movePoint(sidePoint(e, SIDE_TOP, 2), right / 3, top);
-                }
-                if (inner[SIDE_RIGHT]) {
-                    movePoint(sidePoint(e, SIDE_RIGHT, 1), right, top / 3);
-                    movePoint(sidePoint(e, SIDE_RIGHT, 2), right, bottom / 3);
-                }
-                if (inner[SIDE_BOTTOM]) {
-                    movePoint(sidePoint(e, SIDE_BOTTOM, 1), left / 3, bottom);
-                    movePoint(sidePoint(e, SIDE_BOTTOM, 2), right / 3, bottom);
-                }
-                if (inner[SIDE_LEFT]) {
-                    movePoint(sidePoint(e, SIDE_LEFT, 1), left, top / 3);
-                    movePoint(sidePoint(e, SIDE_LEFT, 2), left, bottom / 3);
-                }
-            } else {
-                for (int m = 1; m <= knobPoints; m++) {
-                    if (inner[SIDE_TOP])
-                        movePoint(sidePoint(e, SIDE_TOP, m), 0, top);
-                    if (inner[SIDE_RIGHT])
-                        movePoint(sidePoint(e, SIDE_RIGHT, m), right, 0);
-                    if (inner[SIDE_BOTTOM])
-                        movePoint(sidePoint(e, SIDE_BOTTOM, m), 0, bottom);
-                    if (inner[SIDE_LEFT])
-                        movePoint(sidePoint(e, SIDE_LEFT, m), left, 0);
-                }
-            }
+            uint16_t base[32];
+            basePositions(e, shape == SHAPE_ZIGZAG, left, right, top, bottom, base);
+            addBasePositions(e, base, (c + r) % 2 != 0);
         }
 
-    // Odd pieces run the other way round, so that every shared side is
-    // listed in the same direction in both of its records.
-    if (shape != SHAPE_SQUARE)
-        for (int r = 0; r < rows; r++)
-            for (int c = 0; c < columns; c++) {
-                if ((c + r) % 2 == 0)
-                    continue;
-                PieceRecord *piece = pieceRecord(r * js.columns + c);
-                int count = piece->pointCount;
-                for (int m = 1; m <= (count - 1) / 2; m++) {
-                    int8_t held[2] = {piece->points[m][0], piece->points[m][1]};
-                    piece->points[m][0] = piece->points[count - m][0];
-                    piece->points[m][1] = piece->points[count - m][1];
-                    piece->points[count - m][0] = held[0];
-                    piece->points[count - m][1] = held[1];
-                }
-            }
     lockPieceTable(false);
 }

@@ -38,19 +38,21 @@ int makeTraditionalEdges()
     int dx = a[b][0], dy = v[b][1];
 
     // Knobs: per side the direction, then the shift across it and the slide along it.
-    for (int r = 0; r < rows; r++)
+    for (int r = 0; r < rows; r++) {
+        PieceEdges east = pieceEdges(0, r);
         for (int c = 0; c < columns; c++) {
-            PieceEdges here = pieceEdges(c, r);
+            PieceEdges here = east;
             if (c < columns - 1) {
-                PieceEdges east = pieceEdges(c + 1, r);
+                east = pieceEdges(c + 1, r);
                 int t = randomInRange(0, 1);
                 int shift = t == 1 ? randomAround(0, cx, -(cx / 2), cx - dx) : randomAround(0, cx, dx - cx, cx / 2);
                 int slide = randomInRange(-(cy / 2), cy / 2);
                 for (int m = 1; m <= k; m++) {
                     int x = (t == 1 ? a[m - 1][0] : -a[m - 1][0]) + shift;
                     int y = a[m - 1][1] + slide;
-                    setPoint(sidePoint(east, SIDE_LEFT, m), x, y);
-                    setPoint(sidePoint(here, SIDE_RIGHT, m), x, y);
+                    uint16_t pair = pointPair(x, y);
+                    storePair(sidePoint(east, SIDE_LEFT, m), pair);
+                    storePair(sidePoint(here, SIDE_RIGHT, m), pair);
                 }
             }
             if (r < rows - 1) {
@@ -61,11 +63,13 @@ int makeTraditionalEdges()
                 for (int m = 1; m <= k; m++) {
                     int x = v[m - 1][0] + slide;
                     int y = (t == 1 ? v[m - 1][1] : -v[m - 1][1]) + shift;
-                    setPoint(sidePoint(south, SIDE_TOP, m), x, y);
-                    setPoint(sidePoint(here, SIDE_BOTTOM, m), x, y);
+                    uint16_t pair = pointPair(x, y);
+                    storePair(sidePoint(south, SIDE_TOP, m), pair);
+                    storePair(sidePoint(here, SIDE_BOTTOM, m), pair);
                 }
             }
         }
+    }
 
     // Corners: a vertex moves up or down with the knobs of the horizontal
     // sides that meet at it, and sideways with those of the vertical sides
@@ -74,18 +78,13 @@ int makeTraditionalEdges()
     for (int gv = 0; gv <= rows; gv++)
         for (int gu = 0; gu <= columns; gu++) {
             bool hasLeft = gu > 0, hasRight = gu < columns, hasAbove = gv > 0, hasBelow = gv < rows;
-            if (hasAbove) {
-                if (hasLeft)
-                    upper[0] = pieceEdges(gu - 1, gv - 1);
-                if (hasRight)
-                    upper[1] = pieceEdges(gu, gv - 1);
-            }
-            if (hasBelow) {
-                if (hasLeft)
-                    lower[0] = pieceEdges(gu - 1, gv);
-                if (hasRight)
-                    lower[1] = pieceEdges(gu, gv);
-            }
+            // The pieces right of one vertex are those left of the next.
+            upper[0] = upper[1];
+            lower[0] = lower[1];
+            if (hasAbove && hasRight)
+                upper[1] = pieceEdges(gu, gv - 1);
+            if (hasBelow && hasRight)
+                lower[1] = pieceEdges(gu, gv);
             int x = 0, y = 0;
             if (gu >= 1 && gu <= columns - 2) {
                 int above = hasAbove ? sidePoint(upper[1], SIDE_RIGHT, k)[0] : 0;
