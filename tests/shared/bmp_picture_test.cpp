@@ -4,6 +4,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <string>
 #include <vector>
 
 #include "imaging/picture.h"
@@ -163,7 +164,10 @@ struct BmpPicture : ::testing::Test {
         Bytes memoryPicture = pictureBytes();
         freeJigsawBlocks(true);
 
-        const char *name = "bmp_picture_test.tmp";
+        // One file per test, so that tests may run side by side.
+        std::string fileName =
+            std::string("bmp_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".tmp";
+        const char *name = fileName.c_str();
         FILE *out = fopen(name, "wb");
         EXPECT_NE(out, nullptr);
         if (!out)
