@@ -1,8 +1,6 @@
 // layout.cpp: piece layout: boxes, centres, flags, and the base positions added to the edge shapes' offsets
 #include "model/layout.h"
 
-#include <string.h>
-
 #include "model/limits.h"
 #include "model/random.h"
 #include "model/status.h"
@@ -27,23 +25,27 @@ static void basePositions(const PieceEdges &e, bool zigzag, int left, int right,
         base[e.total - i] = pointPair(left, zigzag ? (i == 1 ? top / 3 : bottom / 3) : 0);
 }
 
-// Adds the base positions to a piece's offsets, each byte on its own and
-// wrapping as a signed byte does, and for a reversed piece stores points
-// 1..count - 1 in reverse order (point 0 stays).
+// Adds (dx, dy) pairs byte by byte, each wrapping as a signed byte does.
+static uint16_t addPairs(uint16_t a, uint16_t b)
+{
+    return (uint16_t)(((a & 0x7F7F) + (b & 0x7F7F)) ^ ((a ^ b) & 0x8080));
+}
+
+// Adds the base positions to a piece's offsets, and for a reversed piece
+// stores points 1..count - 1 in reverse order (point 0 stays).
 static void addBasePositions(const PieceEdges &e, const uint16_t *base, bool reversed)
 {
-    uint16_t offsets[32], moved[32] = {0};
-    memcpy(offsets, e.points, 2 * (size_t)e.total);
-    for (int i = 0; i < e.total; i++) {
-        uint16_t a = offsets[i], b = base[i];
-        moved[i] = (uint16_t)(((a & 0x7F7F) + (b & 0x7F7F)) ^ ((a ^ b) & 0x8080));
+    if (!reversed) {
+        for (int i = 0; i < e.total; i++)
+            storePair(e.points[i], addPairs(loadPair(e.points[i]), base[i]));
+        return;
     }
-    if (reversed) {
-        offsets[0] = moved[0];
-        for (int i = 1; i < e.total; i++)
-            offsets[i] = moved[e.total - i];
-    }
-    memcpy(e.points, reversed ? offsets : moved, 2 * (size_t)e.total);
+    uint16_t moved[32] = {0};
+    for (int i = 0; i < e.total; i++)
+        moved[i] = addPairs(loadPair(e.points[i]), base[i]);
+    storePair(e.points[0], moved[0]);
+    for (int i = 1; i < e.total; i++)
+        storePair(e.points[i], moved[e.total - i]);
 }
 
 // Shares length pixels out among count boxes: the last (length mod count)
