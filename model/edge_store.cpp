@@ -32,11 +32,3 @@ void moveEdgePoint(int column, int row, int side, int index, int dx, int dy)
     point[0] = (int8_t)(point[0] + dx);
     point[1] = (int8_t)(point[1] + dy);
 }
-
-int edgePointCount(int column, int row)
-{
-    const JigsawStatus &js = jigsawStatus;
-    int d = js.pointsPerPiece / 4;
-    return (row == 0 ? 1 : d) + (column == js.columns - 1 ? 1 : d) + (row == js.rows - 1 ? 1 : d)
-           + (column == 0 ? 1 : d);
-}

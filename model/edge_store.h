@@ -82,6 +82,12 @@ int8_t *edgePoint(int column, int row, int side, int index);
 // Adds (dx, dy) to the point named, if there is one.
 void moveEdgePoint(int column, int row, int side, int index, int dx, int dy);
 // Number of edge points of the piece: 4 for a square, fewer on the border.
-int edgePointCount(int column, int row);
+inline int edgePointCount(int column, int row)
+{
+    const JigsawStatus &js = jigsawStatus;
+    int d = js.pointsPerPiece / 4;
+    return (row == 0 ? 1 : d) + (column == js.columns - 1 ? 1 : d) + (row == js.rows - 1 ? 1 : d)
+           + (column == 0 ? 1 : d);
+}
 
 #endif

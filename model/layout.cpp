@@ -73,20 +73,19 @@ void layOutPieces()
     shareOut(js.pictureHeight, rows, h, y0);
 
     lockPieceTable(true);
-    // Piece by piece in piece order, which is row by row: flags, the
-    // orientation (one draw per piece), the centre and the point count.
     for (int k = 0; k < js.pieceCount; k++) {
         PieceRecord *piece = pieceRecord(k);
         piece->placed = 0;
         piece->boardRedraw = 1;
         piece->orientation = (int8_t)(js.randomOrientation ? randomInRange(0, 3) : 0);
-        int c = k % js.columns, r = k / js.columns;
-        if (c < columns && r < rows) {
+    }
+    for (int r = 0; r < rows; r++)
+        for (int c = 0; c < columns; c++) {
+            PieceRecord *piece = pieceRecord(r * js.columns + c);
             piece->centreX = (int16_t)(x0[c] + w[c] / 2);
             piece->centreY = (int16_t)(y0[r] + h[r] / 2);
             piece->pointCount = (int8_t)edgePointCount(c, r);
         }
-    }
 
     int shape = clampShape(js.pieceShape);
     if (shape == SHAPE_SQUARE)
@@ -105,13 +104,15 @@ void layOutPieces()
         for (int c = 0; c < columns; c++) {
             int left = -(w[c] / 2), right = w[c] - w[c] / 2 - 1;
             int top = -(h[r] / 2), bottom = h[r] - h[r] / 2 - 1;
-            PieceEdges e = pieceEdges(c, r);
             if (shape == SHAPE_SQUARE) {
-                int corners[4][2] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
-                for (int i = 0; i < 4; i++)
-                    setPoint(e.points[i], corners[i][0], corners[i][1]);
+                int8_t(*points)[2] = pieceRecord(r * js.columns + c)->points;
+                storePair(points[0], pointPair(left, top));
+                storePair(points[1], pointPair(right, top));
+                storePair(points[2], pointPair(right, bottom));
+                storePair(points[3], pointPair(left, bottom));
                 continue;
             }
+            PieceEdges e = pieceEdges(c, r);
             uint16_t base[32];
             basePositions(e, shape == SHAPE_ZIGZAG, left, right, top, bottom, base);
             addBasePositions(e, base, (c + r) % 2 != 0);
