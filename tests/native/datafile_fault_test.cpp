@@ -71,6 +71,18 @@ TEST_F(DataFileFaults, NoFailingFileOperationOfASaveLosesThePreviousStatus)
         EXPECT_EQ(jigsawStatus.pieceTableSize, blockSize(pieceTableHandle));
     }
 
+    // Without hard links the data file is copied instead; a failed copy
+    // changes nothing either.
+    hostResetSystem();
+    hostSystem.noHardLinks = true;
+    hostSystem.failFileOperationAt = 10;
+    EXPECT_FALSE(saveJigsaw(name.c_str()));
+    EXPECT_STREQ(hostSystem.lastFailedOperation, "copy");
+    EXPECT_FALSE(fileIsThere(name + ".TMP"));
+    EXPECT_FALSE(fileIsThere(name + ".OLD"));
+    EXPECT_EQ(titleIn(name), "previous");
+    EXPECT_EQ(titleIn(name + ".BAK"), "older");
+
     hostResetSystem();
     ASSERT_TRUE(saveJigsaw(name.c_str()));
     EXPECT_EQ(hostSystem.fileOperations, count);
