@@ -38,9 +38,21 @@ static FileHandle wrapFile(HANDLE file)
     return file == INVALID_HANDLE_VALUE ? nullptr : (FileHandle)file;
 }
 
+// A name that is not a file on a disk (a pipe, a console, a serial port)
+// is closed again before anything reads from it.
+static HANDLE openDiskFileForReading(const char *name)
+{
+    HANDLE file = CreateFileA(name, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE && GetFileType(file) != FILE_TYPE_DISK) {
+        CloseHandle(file);
+        return INVALID_HANDLE_VALUE;
+    }
+    return file;
+}
+
 FileHandle openFileForReading(const char *name)
 {
-    return wrapFile(CreateFileA(name, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return wrapFile(openDiskFileForReading(name));
 }
 
 FileHandle createFileForWriting(const char *name)
@@ -93,6 +105,47 @@ bool renameFile(const char *from, const char *to)
 bool replaceFile(const char *from, const char *to)
 {
     return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+LinkResult linkFile(const char *from, const char *to)
+{
+    if (CreateHardLinkA(to, from, nullptr))
+        return LINK_MADE;
+    DWORD error = GetLastError();
+    return error == ERROR_INVALID_FUNCTION || error == ERROR_NOT_SUPPORTED || error == ERROR_CALL_NOT_IMPLEMENTED
+                   || error == ERROR_TOO_MANY_LINKS
+               ? LINK_UNSUPPORTED
+               : LINK_FAILED;
+}
+
+bool copyFileFlushed(const char *from, const char *to)
+{
+    HANDLE in = openDiskFileForReading(from);
+    if (in == INVALID_HANDLE_VALUE)
+        return false;
+    HANDLE out = CreateFileA(to, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (out == INVALID_HANDLE_VALUE) {
+        CloseHandle(in);
+        return false;
+    }
+    const DWORD length = 1 << 20;
+    void *buffer = VirtualAlloc(nullptr, length, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    bool copied = buffer != nullptr;
+    while (copied) {
+        DWORD read = 0, written = 0;
+        copied = ReadFile(in, buffer, length, &read, nullptr) != 0;
+        if (!copied || read == 0)
+            break;
+        copied = WriteFile(out, buffer, read, &written, nullptr) && written == read;
+    }
+    if (buffer)
+        VirtualFree(buffer, 0, MEM_RELEASE);
+    CloseHandle(in);
+    copied = FlushFileBuffers(out) && copied;
+    copied = CloseHandle(out) && copied;
+    if (!copied)
+        DeleteFileA(to);
+    return copied;
 }
 
 bool fileExists(const char *name)

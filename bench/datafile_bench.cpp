@@ -3,7 +3,7 @@
 // The largest jigsaw: a 3750 x 3750 picture cut into 150 x 150 Traditional2
 // pieces by the game's own generation, 43.9 million bytes on disk. Each
 // iteration of DataFileAgainstCopy saves the jigsaw (temporary file, flush,
-// two renames), frees it and loads it back with all its checks, then copies
+// hard link, two renames), frees it and loads it back with all its checks, then copies
 // the data file to another file with a 1 MB buffer and flushes the copy; the
 // ratio counter is save and load time over copy time.
 #include <benchmark/benchmark.h>

@@ -77,6 +77,40 @@ void BM_PreparePieceOutline(benchmark::State &state)
 }
 BENCHMARK(BM_PreparePieceOutline)->ArgNames({"shape", "centred"})->ArgsProduct({{0, 3}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
+// The floor of a generation: the randomInRange calls that it makes, drawn
+// alone (the orientations and the shuffle, then per shape the corners, the
+// sides and the knobs).
+long drawsOfGeneration(int shape, int columns, int rows)
+{
+    long n = (long)columns * rows, draws = 2 * n;
+    if (shape == SHAPE_ZIGZAG)
+        draws += (columns - 1) + (long)rows * (columns - 1) + (long)(rows - 1) * columns + (rows - 1)
+                 + 2L * rows * (columns - 1) + 2L * columns * (rows - 1);
+    else if (shape >= SHAPE_TRADITIONAL1)
+        draws += 3L * (columns - 1) * rows + 3L * columns * (rows - 1) + (long)(columns - 2) * (rows + 1)
+                 + (long)(rows - 2) * (columns + 1);
+    return draws;
+}
+
+void BM_GenerationDrawsAlone(benchmark::State &state)
+{
+    int shape = (int)state.range(0), side = (int)state.range(1), setting = (int)state.range(2);
+    setPicture(side, side, setting, shape);
+    long draws = drawsOfGeneration(shape, jigsawStatus.columns, jigsawStatus.rows);
+    seedRandom(1);
+    for (auto _ : state) {
+        int sum = 0;
+        for (long i = 0; i < draws; i++)
+            sum += randomInRange(-12, 12);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["draws"] = (double)draws;
+}
+BENCHMARK(BM_GenerationDrawsAlone)
+    ->ArgNames({"shape", "side", "setting"})
+    ->ArgsProduct({{0, 1, 2, 3}, {3750}, {25}})
+    ->Unit(benchmark::kMillisecond);
+
 void BM_RandomInRange(benchmark::State &state)
 {
     seedRandom(3);

@@ -8,16 +8,9 @@
 #include "messages/message_table.h"
 #include "model/grid.h"
 #include "model/layout.h"
+#include "model/limits.h"
+#include "model/shapes.h"
 #include "model/status.h"
-
-// The limits within which a new jigsaw is cut: captured pictures have sides
-// of 50 to 3750 pixels and the piece-size setting runs from 25 to 75.
-#define PICTURE_SIDE_MIN 50
-#define PICTURE_SIDE_MAX 3750
-#define SETTING_MIN 25
-#define SETTING_MAX 75
-#define GRID_MAX (PICTURE_SIDE_MAX / SETTING_MIN)
-#define PIECES_MAX (GRID_MAX * GRID_MAX)
 
 BlockHandle readBlock(FileHandle file, uint32_t size, int *code)
 {
@@ -60,12 +53,12 @@ static int trayCapacity(int tray)
 
 static uint64_t pieceTableNeed()
 {
-    return (uint64_t)jigsawStatus.pieceCount * (uint64_t)pieceRecordLength();
+    return pieceTableLength(jigsawStatus.pointsPerPiece, jigsawStatus.pieceCount);
 }
 
 static uint64_t trayTableNeed()
 {
-    return 2 * ((uint64_t)jigsawStatus.firstTrayCapacity + 3 * (uint64_t)jigsawStatus.otherTrayCapacity);
+    return trayTableLength(jigsawStatus.firstTrayCapacity, jigsawStatus.otherTrayCapacity);
 }
 
 // Every field of the record, apart from the three size fields, that later
@@ -83,7 +76,7 @@ static const char *checkRecordFields()
         return "pictureHeight";
     // The grid is that of some setting: one that fits the picture twice both ways.
     bool gridFound = false;
-    for (int s = SETTING_MIN; s <= SETTING_MAX && !gridFound; s++)
+    for (int s = PIECE_SIZE_MIN; s <= PIECE_SIZE_MAX && !gridFound; s++)
         gridFound = 2 * s <= js.pictureWidth && 2 * s <= js.pictureHeight && js.pictureWidth / s == js.columns
                     && js.pictureHeight / s == js.rows;
     if (!gridFound)
@@ -94,17 +87,17 @@ static const char *checkRecordFields()
         return "pieceWidth";
     if (js.pieceHeight != js.pictureHeight / js.rows)
         return "pieceHeight";
-    if (js.pieceShape < SHAPE_SQUARE || js.pieceShape > SHAPE_TRADITIONAL2)
+    if (js.pieceShape != clampShape(js.pieceShape))
         return "pieceShape";
-    if (js.pointsPerPiece != pointsByShape[js.pieceShape])
+    if (js.pointsPerPiece != pointsByShape(js.pieceShape))
         return "pointsPerPiece";
     if (js.cellSize != shapeCellSize(js.pieceShape, js.pieceWidth, js.pieceHeight))
         return "cellSize";
     if (js.halfCell != js.cellSize / 2)
         return "halfCell";
-    if (js.firstTrayCapacity != js.pieceCount * 6 / 5 + 20)
+    if (js.firstTrayCapacity != firstTrayCapacityFor(js.pieceCount))
         return "firstTrayCapacity";
-    if (js.otherTrayCapacity != js.pieceCount / 2 + 20)
+    if (js.otherTrayCapacity != otherTrayCapacityFor(js.pieceCount))
         return "otherTrayCapacity";
     int64_t inTrays = 0;
     for (int t = 0; t < TRAY_COUNT; t++) {
@@ -131,11 +124,14 @@ const char *checkJigsawRecord(int64_t fileLength)
     if (fault)
         return fault;
     const JigsawStatus &js = jigsawStatus;
-    if (js.pieceTableSize < pieceTableNeed())
+    // A block may be longer than its contents by an allocator's rounding,
+    // never by more than BLOCK_SIZE_ALLOWANCE.
+    uint64_t pictureNeed = pictureBlockLength(js.pictureWidth, js.pictureHeight);
+    if (js.pieceTableSize < pieceTableNeed() || js.pieceTableSize > pieceTableNeed() + BLOCK_SIZE_ALLOWANCE)
         return "pieceTableSize";
-    if (js.trayTableSize < trayTableNeed())
+    if (js.trayTableSize < trayTableNeed() || js.trayTableSize > trayTableNeed() + BLOCK_SIZE_ALLOWANCE)
         return "trayTableSize";
-    if (js.pictureSize < pictureBlockLength(js.pictureWidth, js.pictureHeight))
+    if (js.pictureSize < pictureNeed || js.pictureSize > pictureNeed + BLOCK_SIZE_ALLOWANCE)
         return "pictureSize";
     uint64_t length = sizeof(JigsawStatus) + (uint64_t)js.pieceTableSize + js.trayTableSize + js.pictureSize + 4;
     if (fileLength >= 0 && length > (uint64_t)fileLength)
@@ -320,33 +316,66 @@ static bool writeJigsawFile(const char *temporary, bool *created)
     return false;
 }
 
+// Gives the data file a second name, the backup-to-be, so that the backup
+// can take it after the data file has been replaced: a hard link where the
+// file system has them, a flushed copy where not.
+static bool keepAsBackupToBe(const char *name, const char *backupToBe)
+{
+    if (fileExists(backupToBe))
+        deleteFile(backupToBe);
+    LinkResult linked = linkFile(name, backupToBe);
+    if (linked == LINK_MADE)
+        return true;
+    return linked == LINK_UNSUPPORTED && copyFileFlushed(name, backupToBe);
+}
+
+// Puts the written and flushed temporary file in the data file's place.
+// Each step happens whole or not at all, and the data file's name always
+// holds a whole file: first the data file gets a second name, then the new
+// file takes the data file's name in one step, and only then does the second
+// name become the backup. On false the data file and the backup hold what
+// they held, and neither the temporary file nor the second name is left.
+static bool placeNewFile(const char *name, const char *temporary, const char *backupToBe, const char *backup)
+{
+    bool rotated = fileExists(name);
+    if (rotated && !keepAsBackupToBe(name, backupToBe)) {
+        deleteFile(temporary);
+        return false;
+    }
+    if (!replaceFile(temporary, name)) {
+        deleteFile(temporary);
+        if (rotated)
+            deleteFile(backupToBe);
+        return false;
+    }
+    if (rotated && !replaceFile(backupToBe, backup)) {
+        // The backup must not lose what it held: the previous status goes
+        // back under the data file's name. Should even that fail, the
+        // second name is kept, so that the previous status is not lost.
+        replaceFile(backupToBe, name);
+        return false;
+    }
+    // A second name that an interrupted save left beside a missing data file.
+    if (!rotated && fileExists(backupToBe))
+        deleteFile(backupToBe);
+    return true;
+}
+
 bool saveJigsaw(const char *name)
 {
     // A longer name would lose the ".BAK" of its backup name.
     if (!name || !*name || strlen(name) > DATA_NAME_LENGTH)
         return false;
     char backup[BACKUP_NAME_LENGTH + 1];
+    char backupToBe[BACKUP_NAME_LENGTH + 1];
     char temporary[BACKUP_NAME_LENGTH + 1];
     formatText("%p%s.BAK", backup, BACKUP_NAME_LENGTH, name);
+    formatText("%p%s.OLD", backupToBe, BACKUP_NAME_LENGTH, name);
     formatText("%p%s.TMP", temporary, BACKUP_NAME_LENGTH, name);
     // The busy cursor comes on once the new file exists (writeJigsawFile)
     // and goes off at the end, whatever happened in between.
     bool created = false;
-    bool saved = writeJigsawFile(temporary, &created);
-    if (saved) {
-        // The data file becomes the backup and the new file the data file;
-        // each rename either happens whole or not at all.
-        bool rotated = fileExists(name);
-        if (rotated && !replaceFile(name, backup)) {
-            saved = false;
-        } else if (!replaceFile(temporary, name)) {
-            if (rotated)
-                renameFile(backup, name);
-            saved = false;
-        }
-        if (!saved)
-            deleteFile(temporary);
-    }
+    bool saved = writeJigsawFile(temporary, &created) && placeNewFile(name, temporary, backupToBe, backup);
     if (created)
         setBusyCursor(false);
     return saved;

@@ -15,12 +15,24 @@
 #define BACKUP_NAME_LENGTH 250
 // Longest data file name whose backup name still ends in ".BAK".
 #define DATA_NAME_LENGTH (BACKUP_NAME_LENGTH - 4)
+// How much longer than its contents a block of a data file may be: more
+// than any allocator's rounding, far less than a damaged size could claim.
+#define BLOCK_SIZE_ALLOWANCE 65536
 
-// Writes the record and the three blocks under name. The new file is
-// written whole under a temporary name beside it and flushed; only then does
-// the data file become the backup and the new file the data file. True when
-// everything was written; on false the data file and its backup still hold
-// what they held (a name longer than DATA_NAME_LENGTH is refused untouched).
+// Writes the record and the three blocks under name, keeping the previous
+// data file as the backup (name + ".BAK"). The new file is written whole
+// under name + ".TMP" and flushed; then the data file gets a second name,
+// name + ".OLD" (a hard link, or a flushed copy where the file system has no
+// hard links), the new file replaces the data file in one step, and the
+// second name replaces the backup. So:
+// - at every instant the data file's name holds a whole file, the previous
+//   status or the new one;
+// - on false the data file and its backup hold what they held, and nothing
+//   that the save made is left (a name longer than DATA_NAME_LENGTH is
+//   refused untouched);
+// - on true the data file holds the new status and the backup the previous;
+// - what an interrupted save leaves (.TMP, .OLD) is removed by the next save
+//   and never read as the player's data.
 // The three size fields are set to the blocks' lengths once the temporary
 // file has been created.
 bool saveJigsaw(const char *name);

@@ -2,10 +2,9 @@
 #include "model/grid.h"
 
 #include "model/layout.h"
+#include "model/limits.h"
 #include "model/random.h"
 #include "model/status.h"
-
-const int pointsByShape[4] = {4, 12, 24, 32};
 
 void setNewJigsawDefaults()
 {
@@ -65,29 +64,28 @@ bool generateJigsaw()
     js.currentTray = 0;
     js.piecesInTray[0] = n;
     js.slotsUsed[0] = n;
-    js.firstTrayCapacity = n * 6 / 5 + 20;
-    js.otherTrayCapacity = n / 2 + 20;
+    js.firstTrayCapacity = firstTrayCapacityFor(n);
+    js.otherTrayCapacity = otherTrayCapacityFor(n);
     for (int t = 1; t < TRAY_COUNT; t++) {
         js.slotsUsed[t] = 0;
         js.piecesInTray[t] = 0;
     }
     js.transferTarget = -1;
-    js.pointsPerPiece = pointsByShape[js.pieceShape >= 0 && js.pieceShape <= 3 ? js.pieceShape : 0];
+    js.pointsPerPiece = pointsByShape(js.pieceShape);
 
     // Tables left by an earlier press of Create whose generation failed go
     // first; after a successful one the caller has already freed them.
     freeJigsawBlocks(false);
     // The places after a piece's pointCount points are never read, but they
     // are saved: zero them, so that one seed always writes the same file.
-    pieceTableHandle = allocBlock((uint32_t)((js.pointsPerPiece + 4) * 2 * n), true);
+    pieceTableHandle = allocBlock((uint32_t)pieceTableLength(js.pointsPerPiece, n), true);
     if (!pieceTableHandle) {
         setBusyCursor(false);
         return false;
     }
     layOutPieces();
 
-    int slots = js.firstTrayCapacity + 3 * js.otherTrayCapacity;
-    trayTableHandle = allocBlock((uint32_t)(slots * 2), true);
+    trayTableHandle = allocBlock((uint32_t)trayTableLength(js.firstTrayCapacity, js.otherTrayCapacity), true);
     if (!trayTableHandle) {
         setBusyCursor(false);
         return false;

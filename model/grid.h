@@ -2,8 +2,8 @@
 #ifndef VEXTARI_MODEL_GRID_H
 #define VEXTARI_MODEL_GRID_H
 
-#define PIECE_SIZE_MIN 25
-#define PIECE_SIZE_MAX 75
+#include "model/limits.h"
+#include "model/shapes.h"
 
 // What sizeGrid changed, so that the create dialog refreshes no more than that.
 enum GridChange {
@@ -11,9 +11,6 @@ enum GridChange {
     GRID_SIZE_CHANGED = 1, // pieceSize changed, the grid did not
     GRID_CHANGED = 2       // the grid (columns, rows, piece size and count) changed
 };
-
-// Edge-point places of every PieceRecord, by pieceShape.
-extern const int pointsByShape[4];
 
 // The settings a new jigsaw starts from before the player chooses: the magics
 // and version, piece size 40, Traditional2, random orientation, help picture

@@ -1,28 +1,10 @@
 // outline.cpp: the piece outline through which every piece is drawn, and turning a piece
 #include "model/outline.h"
 
+#include "model/shapes.h"
 #include "model/status.h"
 
 PieceOutline sharedOutline;
-
-// The sample templates, in hundredths of the piece's width and height from
-// its centre: the picture's bottom-left corner piece, with a straight left
-// and bottom side and the shape's edge on the top and right.
-struct SampleTemplate {
-    int count;
-    int vertices[18][2];
-};
-
-static const SampleTemplate sampleTemplates[4] = {
-    {4, {{-50, -50}, {-50, 50}, {50, 50}, {50, -50}}},
-    {8, {{-50, -50}, {-17, -55}, {17, -45}, {50, -50}, {55, -17}, {45, 17}, {50, 50}, {-50, 50}}},
-    {14,
-     {{-50, -50}, {-13, -50}, {-9, -33}, {0, -30}, {9, -33}, {13, -50}, {50, -50},
-      {50, -13}, {67, -9}, {70, 0}, {67, 9}, {50, 13}, {50, 50}, {-50, 50}}},
-    {18,
-     {{-50, -50}, {-10, -50}, {-13, -40}, {-8, -30}, {0, -27}, {8, -30}, {13, -40}, {10, -50}, {50, -50},
-      {50, -10}, {60, -13}, {70, -8}, {73, 0}, {70, 8}, {60, 13}, {50, 10}, {50, 50}, {-50, 50}}},
-};
 
 OutlinePoint placeOutline(int x, int y, bool centred)
 {
@@ -51,8 +33,7 @@ PieceOutline *prepareSampleOutline(int width, int height)
 {
     const JigsawStatus &js = jigsawStatus;
     PieceOutline &o = sharedOutline;
-    int shape = js.pieceShape >= 0 && js.pieceShape <= 3 ? js.pieceShape : SHAPE_SQUARE;
-    const SampleTemplate &t = sampleTemplates[shape];
+    const SampleTemplate &t = shapeTable[clampShape(js.pieceShape)].sample;
     o.rotation = 0;
     o.pointCount = t.count;
     // The offset by 100 keeps the dividend positive: every value rounds half up.

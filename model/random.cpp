@@ -1,10 +1,10 @@
-// random.cpp: the only source of randomness of generation
+// random.cpp: the only source of randomness of generation: its state and seeding
 #include "model/random.h"
 
 #include <time.h>
 
-static bool randomSeeded;
-static uint64_t randomState;
+bool randomSeeded;
+uint64_t randomState;
 
 void seedRandom(uint32_t seed)
 {
@@ -13,28 +13,7 @@ void seedRandom(uint32_t seed)
     randomSeeded = true;
 }
 
-int randomValue()
+void seedRandomFromClock()
 {
-    // Knuth's MMIX linear congruential generator; its top bits are the good ones.
-    randomState = randomState * 6364136223846793005ull + 1442695040888963407ull;
-    return (int)(randomState >> 49) & 0x7FFF;
-}
-
-int randomInRange(int low, int high)
-{
-    if (!randomSeeded)
-        seedRandom((uint32_t)time(nullptr));
-    int64_t a = randomValue();
-    int64_t b = randomValue();
-    int64_t size = (int64_t)high - low + 1;
-    if (size <= 1)
-        return low;
-    return (int)(low + (a * 32768 + b) % size);
-}
-
-int randomAround(int centre, int spread, int low, int high)
-{
-    int from = centre - spread > low ? centre - spread : low;
-    int to = centre + spread < high ? centre + spread : high;
-    return randomInRange(from, to);
+    seedRandom((uint32_t)time(nullptr));
 }

@@ -9,6 +9,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "model/limits.h"
 #include "model/system.h"
 
 #define STATUS_MAGIC 0x018D5E8Du
@@ -129,7 +130,7 @@ extern bool displayOnly;
 extern bool jigsawOpen;
 
 // Length in bytes of one PieceRecord of the jigsaw in play.
-inline int pieceRecordLength() { return 8 + 2 * jigsawStatus.pointsPerPiece; }
+inline int pieceRecordLength() { return pieceRecordLengthFor(jigsawStatus.pointsPerPiece); }
 
 // Nested access to the PieceTable: the block is locked by the outermost true
 // and unlocked by the matching false.

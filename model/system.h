@@ -28,7 +28,8 @@ void unlockBlock(BlockHandle block);
 // An open file. Null means "no file".
 typedef struct SystemFile *FileHandle;
 
-// Opens an existing file for reading, without sharing.
+// Opens an existing regular file for reading, without sharing. Anything
+// else (a directory, a pipe, a device) is refused before it is waited on.
 FileHandle openFileForReading(const char *name);
 // Creates a file for writing, replacing any file of that name, without sharing.
 FileHandle createFileForWriting(const char *name);
@@ -47,6 +48,14 @@ bool renameFile(const char *from, const char *to);
 // Renames a file over another, replacing it, and writes the change through.
 bool replaceFile(const char *from, const char *to);
 bool fileExists(const char *name);
+
+enum LinkResult { LINK_MADE = 0, LINK_UNSUPPORTED = 1, LINK_FAILED = 2 };
+// Gives the file from the second name to (a hard link), which must be free.
+// LINK_UNSUPPORTED when the file system has no hard links (FAT).
+LinkResult linkFile(const char *from, const char *to);
+// Copies the file from to a new file to, replacing any file of that name,
+// and forces the copy out to the disk; on failure no file to is left.
+bool copyFileFlushed(const char *from, const char *to);
 
 // Shows the hourglass while busy is set, the arrow otherwise. In the game it
 // is the busy cursor of the message boxes (messages/feedback_win32.cpp).

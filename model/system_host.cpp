@@ -90,6 +90,8 @@ void unlockBlock(BlockHandle block)
 static bool injectedFault(const char *operation)
 {
     hostSystem.fileOperations++;
+    if (hostSystem.exitAtFileOperation == hostSystem.fileOperations)
+        _exit(HOST_EXIT_CODE);
     if (hostSystem.failFileOperationAt != hostSystem.fileOperations)
         return false;
     snprintf(hostSystem.lastFailedOperation, sizeof hostSystem.lastFailedOperation, "%s", operation);
@@ -113,11 +115,13 @@ FileHandle openFileForReading(const char *name)
 {
     if (injectedFault("open"))
         return nullptr;
-    int fd = open(name, O_RDONLY | O_CLOEXEC);
+    // Opening without waiting: a named pipe would hold an ordinary open until
+    // a writer comes. Only a regular file goes on, and then reads block again.
+    int fd = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return nullptr;
     struct stat info;
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || fcntl(fd, F_SETFL, 0) != 0) {
         close(fd);
         return nullptr;
     }
@@ -234,6 +238,61 @@ bool replaceFile(const char *from, const char *to)
         return false;
     syncDirectoryOf(to);
     return true;
+}
+
+LinkResult linkFile(const char *from, const char *to)
+{
+    if (injectedFault("link"))
+        return LINK_FAILED;
+    if (hostSystem.noHardLinks)
+        return LINK_UNSUPPORTED;
+    if (link(from, to) == 0)
+        return LINK_MADE;
+    return errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS || errno == EMLINK ? LINK_UNSUPPORTED
+                                                                                        : LINK_FAILED;
+}
+
+bool copyFileFlushed(const char *from, const char *to)
+{
+    if (injectedFault("copy"))
+        return false;
+    int in = open(from, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (in < 0)
+        return false;
+    struct stat info;
+    if (fstat(in, &info) != 0 || !S_ISREG(info.st_mode) || fcntl(in, F_SETFL, 0) != 0) {
+        close(in);
+        return false;
+    }
+    int out = open(to, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const size_t length = 1 << 20;
+    uint8_t *buffer = (uint8_t *)malloc(length);
+    bool copied = out >= 0 && buffer;
+    while (copied) {
+        ssize_t n = read(in, buffer, length);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            copied = n == 0;
+            break;
+        }
+        for (ssize_t done = 0; copied && done < n;) {
+            ssize_t w = write(out, buffer + done, (size_t)(n - done));
+            if (w < 0 && errno == EINTR)
+                continue;
+            copied = w > 0;
+            done += w > 0 ? w : 0;
+        }
+    }
+    free(buffer);
+    close(in);
+    if (out >= 0) {
+        copied = fsync(out) == 0 && copied;
+        copied = close(out) == 0 && copied;
+        if (!copied)
+            unlink(to);
+    }
+    return copied;
 }
 
 bool fileExists(const char *name)

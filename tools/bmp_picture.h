@@ -3,7 +3,9 @@
 // The tools' stand-in for capturePicture: where the game takes a
 // bitmap from the clipboard and has GetDIBits convert it, the tools read a
 // BMP file and convert it here into the 24-bit bottom-up rows of a picture
-// block. Header-only, because every .cpp file of tools/ is a program.
+// block. A file is read row by row straight into the block (a 24-bit row is
+// already a row of the block), so that no second copy of the picture is
+// held. Header-only, because every .cpp file of tools/ is a program.
 //
 // Read: the Windows headers of 12, 40, 52, 56, 108 and 124 bytes (and the
 // OS/2 one of 64); 1, 4 and 8 bits with a colour table; 16 and 32 bits,
@@ -19,6 +21,7 @@
 #include "imaging/picture.h"
 #include "messages/message_table.h"
 #include "model/status.h"
+#include "model/system.h"
 
 namespace bmp {
 
@@ -63,13 +66,23 @@ struct Layout {
     int paletteEntry;
     uint32_t paletteCount;
     Channel red, green, blue;
-    const uint8_t *pixels;
+    uint64_t pixelOffset; // of the first row in the file
     uint64_t stride;
 };
 
-// Reads the headers. Null when the file is one that this reader takes,
-// else why not.
-inline const char *readLayout(const uint8_t *data, size_t size, Layout *out)
+// The bytes of the file's start that readLayout may look at: the headers,
+// the bit fields and a colour table of 256 entries, from the header size
+// that the first 18 bytes give.
+inline uint64_t headLength(const uint8_t *first18, uint64_t size)
+{
+    uint64_t need = size >= 18 ? 14 + (uint64_t)u32(first18 + 14) + 16 + 4 * 256 : 18;
+    return need < size ? need : size;
+}
+
+// Reads the headers from data, which holds the start of a file of size
+// bytes, at least its first headLength bytes. Null when the file is one
+// that this reader takes, else why not.
+inline const char *readLayout(const uint8_t *data, uint64_t size, Layout *out)
 {
     if (size < 14 + 12 || data[0] != 'B' || data[1] != 'M')
         return "not a BMP file";
@@ -155,14 +168,13 @@ inline const char *readLayout(const uint8_t *data, size_t size, Layout *out)
     l.stride = (uint64_t)((l.bits * l.width + 31) / 32) * 4;
     if ((uint64_t)pixelOffset > size || l.stride * (uint64_t)l.height > size - pixelOffset)
         return "BMP file cut short";
-    l.pixels = data + pixelOffset;
+    l.pixelOffset = pixelOffset;
     return nullptr;
 }
 
-// Picture line y (0 at the top) of the file into one row of the block.
-inline void copyLine(const Layout &l, int64_t y, uint8_t *to)
+// One row of the file, as it lies there, into one row of the block.
+inline void copyLine(const Layout &l, const uint8_t *row, uint8_t *to)
 {
-    const uint8_t *row = l.pixels + (uint64_t)(l.topDown ? y : l.height - 1 - y) * l.stride;
     if (l.bits == 24) {
         memcpy(to, row, (size_t)(3 * l.width));
         return;
@@ -192,18 +204,50 @@ inline void copyLine(const Layout &l, int64_t y, uint8_t *to)
     }
 }
 
-} // namespace bmp
+// Where the file's bytes come from: all of them in memory, or its first
+// headLength bytes in memory and the rest read from the file in order.
+struct Source {
+    const uint8_t *head;
+    uint64_t headLength;
+    FileHandle file;   // null when head holds the whole file
+    uint64_t position; // of the file's next byte to read
+};
 
-// Like capturePicture(minSide, maxSide) with a BMP file's bytes for the
-// clipboard: MSG_NONE when pictureHandle now holds the picture; else
-// MSG_NO_IMAGE (the bytes are no BMP that can be read; *reason says why),
-// MSG_IMAGE_TOO_SMALL, MSG_IMAGE_TOO_LARGE or MSG_CANNOT_STORE_IMAGE.
-// pictureWidth and pictureHeight are set as soon as the header is read,
-// also when the picture is then refused.
-inline int readBmpPicture(const uint8_t *data, size_t size, int minSide, int maxSide, const char **reason)
+// n bytes of the file from offset, which lies at or after every earlier
+// read's end, into to. False when the file could not be read.
+inline bool readAt(Source &s, uint64_t offset, uint8_t *to, uint32_t n)
 {
-    bmp::Layout layout;
-    const char *fault = bmp::readLayout(data, size, &layout);
+    if (offset < s.headLength) {
+        uint64_t inHead = s.headLength - offset < n ? s.headLength - offset : n;
+        memcpy(to, s.head + offset, (size_t)inHead);
+        offset += inHead;
+        to += inHead;
+        n -= (uint32_t)inHead;
+    }
+    if (n == 0)
+        return true;
+    if (!s.file)
+        return false;
+    // Bytes between two rows are read into the row and then read over.
+    while (s.position < offset) {
+        uint64_t gap = offset - s.position;
+        uint32_t part = gap < n ? (uint32_t)gap : n, done = 0;
+        if (!readFile(s.file, to, part, &done) || done != part)
+            return false;
+        s.position += part;
+    }
+    uint32_t done = 0;
+    if (!readFile(s.file, to, n, &done) || done != n)
+        return false;
+    s.position += n;
+    return true;
+}
+
+// readBmpPicture from a source whose head is in memory.
+inline int readPicture(Source &source, uint64_t size, int minSide, int maxSide, const char **reason)
+{
+    Layout layout;
+    const char *fault = readLayout(source.head, size, &layout);
     if (reason)
         *reason = fault;
     if (fault)
@@ -223,15 +267,78 @@ inline int readBmpPicture(const uint8_t *data, size_t size, int minSide, int max
     }
     void *block = lockBlock(pictureHandle);
     uint64_t stride = pictureStride(width);
-    for (int y = 0; y < height; y++) {
+    // A 24-bit row of the file is a row of the block; other depths pass
+    // through one row of their own.
+    uint8_t *line = nullptr;
+    if (layout.bits != 24)
+        line = new uint8_t[(size_t)layout.stride];
+    bool read = true;
+    for (int fileRow = 0; fileRow < height && read; fileRow++) {
+        int y = layout.topDown ? fileRow : height - 1 - fileRow;
         uint8_t *row = pictureRow(block, width, height, y);
-        bmp::copyLine(layout, y, row);
+        uint64_t offset = layout.pixelOffset + (uint64_t)fileRow * layout.stride;
+        if (line) {
+            read = readAt(source, offset, line, (uint32_t)layout.stride);
+            if (read)
+                copyLine(layout, line, row);
+        } else {
+            read = readAt(source, offset, row, (uint32_t)stride);
+        }
         // The padding is part of the saved block: keep it zero.
         for (uint64_t pad = 3 * (uint64_t)width; pad < stride; pad++)
             row[pad] = 0;
     }
+    delete[] line;
     unlockBlock(pictureHandle);
+    if (!read) {
+        freeJigsawBlocks(true);
+        if (reason)
+            *reason = "the BMP file cannot be read";
+        return MSG_NO_IMAGE;
+    }
     return MSG_NONE;
+}
+
+} // namespace bmp
+
+// Like capturePicture(minSide, maxSide) with a BMP file's bytes for the
+// clipboard: MSG_NONE when pictureHandle now holds the picture; else
+// MSG_NO_IMAGE (the bytes are no BMP that can be read; *reason says why),
+// MSG_IMAGE_TOO_SMALL, MSG_IMAGE_TOO_LARGE or MSG_CANNOT_STORE_IMAGE.
+// pictureWidth and pictureHeight are set as soon as the header is read,
+// also when the picture is then refused.
+inline int readBmpPicture(const uint8_t *data, size_t size, int minSide, int maxSide, const char **reason)
+{
+    bmp::Source source = {data, size, nullptr, size};
+    return bmp::readPicture(source, size, minSide, maxSide, reason);
+}
+
+// The same for an open file of `size` bytes, read from its start: its rows
+// go straight into the picture block, and only the headers are held beside it.
+inline int readBmpPictureFile(FileHandle file, uint64_t size, int minSide, int maxSide, const char **reason)
+{
+    uint8_t first[18] = {0};
+    uint32_t done = 0;
+    uint32_t wanted = size < sizeof first ? (uint32_t)size : (uint32_t)sizeof first;
+    if (!readFile(file, first, wanted, &done) || done != wanted) {
+        if (reason)
+            *reason = "the BMP file cannot be read";
+        return MSG_NO_IMAGE;
+    }
+    uint64_t length = bmp::headLength(first, size);
+    uint8_t *head = new uint8_t[(size_t)length + 1];
+    memcpy(head, first, wanted);
+    bool read = length <= wanted || (readFile(file, head + wanted, (uint32_t)(length - wanted), &done)
+                                     && done == (uint32_t)(length - wanted));
+    int code = MSG_NO_IMAGE;
+    if (read) {
+        bmp::Source source = {head, length, file, length};
+        code = bmp::readPicture(source, size, minSide, maxSide, reason);
+    } else if (reason) {
+        *reason = "the BMP file cannot be read";
+    }
+    delete[] head;
+    return code;
 }
 
 #endif

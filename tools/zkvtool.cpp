@@ -13,21 +13,20 @@
 #include <string.h>
 #include <time.h>
 
-#include <vector>
-
 #include "imaging/picture.h"
 #include "messages/message_table.h"
+#include "model/create.h"
 #include "model/datafile.h"
 #include "model/grid.h"
+#include "model/limits.h"
 #include "model/random.h"
+#include "model/shapes.h"
 #include "model/status.h"
 #include "tools/bmp_picture.h"
 
-// The side limits of the create dialog's capture.
-#define SIDE_MIN 50
-#define SIDE_MAX 3750
-
-static const char *const shapeNames[4] = {"square", "zigzag", "traditional1", "traditional2"};
+// A limit's number as text, for the usage and the messages.
+#define NUMBER_TEXT(n) NUMBER_TEXT_OF(n)
+#define NUMBER_TEXT_OF(n) #n
 
 static void usage(FILE *out)
 {
@@ -35,10 +34,12 @@ static void usage(FILE *out)
           "       zkvtool info FILE\n"
           "       zkvtool check FILE\n"
           "\n"
-          "new cuts a BMP picture (sides 50 to 3750 pixels) into a jigsaw and writes it\n"
+          "new cuts a BMP picture (sides " NUMBER_TEXT(PICTURE_SIDE_MIN) " to " NUMBER_TEXT(PICTURE_SIDE_MAX)
+          " pixels) into a jigsaw and writes it\n"
           "to OUT, keeping an older file of that name as OUT.BAK.\n"
           "Its options are the create dialog's, with the dialog's defaults:\n"
-          "  --size N          piece-size setting, clamped to 25..75 and to the picture (40)\n"
+          "  --size N          piece-size setting, clamped to " NUMBER_TEXT(PIECE_SIZE_MIN) ".." NUMBER_TEXT(
+              PIECE_SIZE_MAX) " and to the picture (40)\n"
           "  --shape SHAPE     square, zigzag, traditional1 or traditional2, or 0..3\n"
           "                    (traditional2)\n"
           "  --fixed-orientation  pieces start unturned and cannot be turned\n"
@@ -78,23 +79,6 @@ static bool parseNumber(const char *text, long long low, long long high, long lo
     return true;
 }
 
-// The whole file through the core's file seam.
-static bool readWholeFile(const char *name, std::vector<uint8_t> *bytes)
-{
-    FileHandle file = openFileForReading(name);
-    if (!file)
-        return false;
-    int64_t length = fileLength(file);
-    bool read = length >= 0 && length < 0x7FFFFFFF;
-    if (read) {
-        bytes->resize((size_t)length);
-        uint32_t done = 0;
-        read = length == 0 || (readFile(file, bytes->data(), (uint32_t)length, &done) && done == (uint32_t)length);
-    }
-    closeFile(file);
-    return read;
-}
-
 struct NewOptions {
     int size = -1;
     int shape = -1;
@@ -110,8 +94,8 @@ struct NewOptions {
 
 static bool parseShape(const char *text, int *shape)
 {
-    for (int s = 0; s < 4; s++)
-        if (text && (strcmp(text, shapeNames[s]) == 0 || (text[0] == '0' + s && !text[1]))) {
+    for (int s = 0; s < SHAPE_COUNT; s++)
+        if (text && (strcmp(text, shapeTable[s].name) == 0 || (text[0] == '0' + s && !text[1]))) {
             *shape = s;
             return true;
         }
@@ -193,21 +177,28 @@ static int commandNew(int argc, char **argv)
         o.seed = (uint32_t)time(nullptr);
     seedRandom(o.seed);
 
-    // CREATE1: the picture, with the dialog's limits and messages.
-    std::vector<uint8_t> bytes;
-    if (!readWholeFile(o.picture, &bytes)) {
+    // CREATE1: the picture, with the dialog's limits and messages. Its rows
+    // go straight from the file into the picture block.
+    FileHandle picture = openFileForReading(o.picture);
+    int64_t pictureLength = picture ? fileLength(picture) : -1;
+    if (pictureLength < 0) {
+        if (picture)
+            closeFile(picture);
         fprintf(stderr, "zkvtool: cannot read %s\n", o.picture);
         return 1;
     }
     const char *reason = nullptr;
-    int captured = readBmpPicture(bytes.data(), bytes.size(), SIDE_MIN, SIDE_MAX, &reason);
-    std::vector<uint8_t>().swap(bytes);
+    int captured =
+        readBmpPictureFile(picture, (uint64_t)pictureLength, PICTURE_SIDE_MIN, PICTURE_SIDE_MAX, &reason);
+    closeFile(picture);
     if (captured == MSG_NO_IMAGE) {
         fprintf(stderr, "zkvtool: %s: %s\n", o.picture, reason);
         return 1;
     }
     if (captured != MSG_NONE) {
-        failMessage(captured, captured == MSG_IMAGE_TOO_SMALL ? "50" : captured == MSG_IMAGE_TOO_LARGE ? "3750" : "");
+        failMessage(captured, captured == MSG_IMAGE_TOO_SMALL   ? NUMBER_TEXT(PICTURE_SIDE_MIN)
+                              : captured == MSG_IMAGE_TOO_LARGE ? NUMBER_TEXT(PICTURE_SIDE_MAX)
+                                                                : "");
         return 1;
     }
 
@@ -232,21 +223,15 @@ static int commandNew(int argc, char **argv)
     memset(js.title, 0, sizeof js.title);
     if (o.title)
         strncpy(js.title, o.title, TITLE_LENGTH - 1);
-    if (!generateJigsaw()) {
-        failMessage(MSG_NO_MEMORY, nullptr);
-        freeJigsawBlocks(true);
-        return 1;
-    }
-    dataFileName = o.dataFile;
-    if (!saveJigsaw(dataFileName)) {
-        dataFileName = nullptr;
-        failMessage(MSG_NEW_SAVE_FAILED, o.dataFile);
+    int created = createJigsaw(o.dataFile);
+    if (created != MSG_NONE) {
+        failMessage(created, created == MSG_NEW_SAVE_FAILED ? o.dataFile : nullptr);
         freeJigsawBlocks(true);
         return 1;
     }
     printf("%s: %d x %d picture, %d x %d = %d pieces of %d x %d (setting %d), %s, seed %lu\n", o.dataFile,
            js.pictureWidth, js.pictureHeight, js.columns, js.rows, js.pieceCount, js.pieceWidth, js.pieceHeight,
-           js.pieceSize, shapeNames[js.pieceShape], (unsigned long)o.seed);
+           js.pieceSize, shapeTable[clampShape(js.pieceShape)].name, (unsigned long)o.seed);
     freeJigsawBlocks(true);
     return 0;
 }

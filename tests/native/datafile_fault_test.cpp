@@ -1,6 +1,10 @@
 // datafile_fault_test.cpp: saves and loads whose file operations or allocations fail, and the busy cursor
 #include "tests/shared/jigsaw_files.h"
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "messages/message_table.h"
 #include "model/system_host.h"
 
@@ -48,7 +52,7 @@ TEST_F(DataFileFaults, NoFailingFileOperationOfASaveLosesThePreviousStatus)
 
     // The save's file operations in order; each of them is made to fail once.
     const char *const operations[] = {"create", "write", "write", "write", "write", "write",
-                                      "flush",  "close", "replace", "replace"};
+                                      "flush",  "close", "link",  "replace", "replace"};
     const int count = sizeof operations / sizeof operations[0];
     for (int failAt = 1; failAt <= count; failAt++) {
         SCOPED_TRACE(testing::Message() << "operation " << failAt << ", " << operations[failAt - 1]);
@@ -61,18 +65,133 @@ TEST_F(DataFileFaults, NoFailingFileOperationOfASaveLosesThePreviousStatus)
         // A file that cannot be created ends the save before the busy cursor.
         EXPECT_EQ(hostSystem.busyOn, failAt == 1 ? 0 : 1);
         EXPECT_FALSE(fileIsThere(name + ".TMP"));
+        EXPECT_FALSE(fileIsThere(name + ".OLD"));
         EXPECT_EQ(titleIn(name), "previous");
-        // Only when the new file cannot take the data file's name has the
-        // backup already made way for the previous status, which then goes back.
-        EXPECT_EQ(titleIn(name + ".BAK"), failAt == count ? "none" : "older");
+        EXPECT_EQ(titleIn(name + ".BAK"), "older");
         EXPECT_EQ(jigsawStatus.pieceTableSize, blockSize(pieceTableHandle));
     }
+
+    // Without hard links the data file is copied instead; a failed copy
+    // changes nothing either.
+    hostResetSystem();
+    hostSystem.noHardLinks = true;
+    hostSystem.failFileOperationAt = 10;
+    EXPECT_FALSE(saveJigsaw(name.c_str()));
+    EXPECT_STREQ(hostSystem.lastFailedOperation, "copy");
+    EXPECT_FALSE(fileIsThere(name + ".TMP"));
+    EXPECT_FALSE(fileIsThere(name + ".OLD"));
+    EXPECT_EQ(titleIn(name), "previous");
+    EXPECT_EQ(titleIn(name + ".BAK"), "older");
 
     hostResetSystem();
     ASSERT_TRUE(saveJigsaw(name.c_str()));
     EXPECT_EQ(hostSystem.fileOperations, count);
     EXPECT_EQ(titleIn(name), "new");
     EXPECT_EQ(titleIn(name + ".BAK"), "previous");
+}
+
+// A save in a child process that ends, as a crash or a power cut would end
+// it, as it reaches its n-th file operation, for every n, with and without
+// hard links. After each end the data file and the backup load and hold the
+// statuses that they may, and the next save leaves nothing over.
+TEST_F(DataFileFaults, SaveEndedAtAnyFileOperationLeavesTheDataFileWhole)
+{
+    std::string name = path("CRASH.ZKV");
+    for (bool hardLinks : {true, false}) {
+        bool finished = false;
+        for (int n = 1; !finished && n < 40; n++) {
+            SCOPED_TRACE(testing::Message() << (hardLinks ? "hard links" : "no hard links") << ", operation " << n);
+            hostResetSystem();
+            hostSystem.noHardLinks = !hardLinks;
+            buildSmallJigsaw(SHAPE_TRADITIONAL1);
+            strcpy(jigsawStatus.title, "older");
+            ASSERT_TRUE(saveJigsaw(name.c_str()));
+            strcpy(jigsawStatus.title, "previous");
+            ASSERT_TRUE(saveJigsaw(name.c_str()));
+            strcpy(jigsawStatus.title, "new");
+            hostSystem.exitAtFileOperation = n;
+            fflush(nullptr);
+            pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                hostSystem.fileOperations = 0;
+                _exit(saveJigsaw(name.c_str()) ? 0 : 1);
+            }
+            hostSystem.exitAtFileOperation = 0;
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status));
+            finished = WEXITSTATUS(status) != HOST_EXIT_CODE;
+            if (finished) {
+                EXPECT_EQ(WEXITSTATUS(status), 0);
+            }
+
+            std::string data = titleIn(name), backup = titleIn(name + ".BAK");
+            EXPECT_TRUE(data == "previous" || data == "new") << data;
+            EXPECT_TRUE(backup == (data == "previous" ? "older" : "previous") || (!finished && backup == "older"))
+                << data << " with the backup " << backup;
+            if (finished) {
+                EXPECT_EQ(data, "new");
+                EXPECT_FALSE(fileIsThere(name + ".TMP"));
+                EXPECT_FALSE(fileIsThere(name + ".OLD"));
+            }
+
+            strcpy(jigsawStatus.title, "next");
+            ASSERT_TRUE(saveJigsaw(name.c_str()));
+            EXPECT_EQ(titleIn(name), "next");
+            EXPECT_EQ(titleIn(name + ".BAK"), data);
+            EXPECT_FALSE(fileIsThere(name + ".TMP"));
+            EXPECT_FALSE(fileIsThere(name + ".OLD"));
+        }
+        EXPECT_TRUE(finished);
+    }
+}
+
+// The two things that the loader refuses before it allocates or waits: a
+// block far longer than its contents, and a name that is not a regular file.
+TEST_F(DataFileFaults, OverlongBlocksAndFilesThatAreNotFilesAreRefused)
+{
+    std::string name = path("LONG.ZKV");
+    Bytes file = savedSmallJigsaw(name);
+    FileParts parts = fileParts(file);
+    struct {
+        const char *what;
+        size_t sizeField, blockEnd;
+        uint32_t extra;
+        int code;
+    } cases[] = {
+        {"piece table longer by the allowance", offsetof(JigsawStatus, pieceTableSize), parts.trays, 65536, MSG_NONE},
+        {"piece table longer than the allowance", offsetof(JigsawStatus, pieceTableSize), parts.trays, 65537,
+         MSG_NOT_JIGSAW_FILE},
+        {"tray table longer than the allowance", offsetof(JigsawStatus, trayTableSize), parts.picture, 65537,
+         MSG_NOT_JIGSAW_FILE},
+        {"picture longer by the allowance", offsetof(JigsawStatus, pictureSize), parts.trailer, 65536, MSG_NONE},
+        {"picture of 3 GiB in a sparse file", offsetof(JigsawStatus, pictureSize), parts.trailer, 0xC0000000u,
+         MSG_NOT_JIGSAW_FILE},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        // The block grows by zero bytes, as a sparse file's hole would read.
+        Bytes changed = file;
+        putU32(changed, c.sizeField, readU32(file, c.sizeField) + c.extra);
+        Bytes tail(changed.begin() + c.blockEnd, changed.end());
+        changed.resize(c.blockEnd);
+        writeWholeFile(name, changed);
+        ASSERT_EQ(truncate(name.c_str(), (off_t)(c.blockEnd + (uint64_t)c.extra)), 0);
+        FILE *out = fopen(name.c_str(), "ab");
+        ASSERT_NE(out, nullptr);
+        fwrite(tail.data(), 1, tail.size(), out);
+        fclose(out);
+        hostResetSystem();
+        EXPECT_EQ(loadJigsaw(name.c_str()), c.code);
+        EXPECT_EQ(hostSystem.allocations, c.code == MSG_NONE ? 3 : 0);
+        freeJigsawBlocks(true);
+    }
+
+    std::string pipe = path("PIPE.ZKV");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    EXPECT_EQ(loadJigsaw(pipe.c_str()), MSG_CANNOT_OPEN_FILE);
+    EXPECT_EQ(loadJigsaw(directory.c_str()), MSG_CANNOT_OPEN_FILE);
 }
 
 TEST_F(DataFileFaults, FailedFirstSaveLeavesNothingAndKeepsAnOrphanBackup)

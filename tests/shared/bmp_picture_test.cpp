@@ -1,8 +1,10 @@
 // bmp_picture_test.cpp: the tools' BMP reading into the picture block, in every depth and header
 #include <gtest/gtest.h>
 
+#include <stdio.h>
 #include <string.h>
 
+#include <string>
 #include <vector>
 
 #include "imaging/picture.h"
@@ -142,9 +144,53 @@ struct BmpPicture : ::testing::Test {
     }
     void TearDown() override { freeJigsawBlocks(true); }
 
+    static Bytes pictureBytes()
+    {
+        Bytes bytes(blockSize(pictureHandle));
+        if (pictureHandle) {
+            memcpy(bytes.data(), lockBlock(pictureHandle), bytes.size());
+            unlockBlock(pictureHandle);
+        }
+        return bytes;
+    }
+
+    // Reads the BMP as zkvtool does, from a file, and checks that reading it
+    // from memory gives the same result, reason, sides and picture block.
     static int read(const Bytes &file, int minSide = 1, int maxSide = 30000, const char **reason = nullptr)
     {
-        return readBmpPicture(file.data(), file.size(), minSide, maxSide, reason);
+        const char *memoryReason = nullptr;
+        int memoryCode = readBmpPicture(file.data(), file.size(), minSide, maxSide, &memoryReason);
+        JigsawStatus fromMemory = jigsawStatus;
+        Bytes memoryPicture = pictureBytes();
+        freeJigsawBlocks(true);
+
+        // One file per test, so that tests may run side by side.
+        std::string fileName =
+            std::string("bmp_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".tmp";
+        const char *name = fileName.c_str();
+        FILE *out = fopen(name, "wb");
+        EXPECT_NE(out, nullptr);
+        if (!out)
+            return -1;
+        if (!file.empty())
+            fwrite(file.data(), 1, file.size(), out);
+        fclose(out);
+        FileHandle in = openFileForReading(name);
+        EXPECT_NE(in, nullptr);
+        if (!in)
+            return -1;
+        const char *fileReason = nullptr;
+        int code = readBmpPictureFile(in, file.size(), minSide, maxSide, &fileReason);
+        closeFile(in);
+        remove(name);
+        EXPECT_EQ(code, memoryCode);
+        EXPECT_STREQ(fileReason, memoryReason);
+        EXPECT_EQ(jigsawStatus.pictureWidth, fromMemory.pictureWidth);
+        EXPECT_EQ(jigsawStatus.pictureHeight, fromMemory.pictureHeight);
+        EXPECT_TRUE(pictureBytes() == memoryPicture) << "the picture block read from the file differs";
+        if (reason)
+            *reason = fileReason;
+        return code;
     }
 
     // The block's pixel (x, y) and the padding of every row.

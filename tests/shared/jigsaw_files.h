@@ -182,6 +182,7 @@ struct DataFileTest : ::testing::Test {
             remove(name.c_str());
             remove((name + ".BAK").c_str());
             remove((name + ".TMP").c_str());
+            remove((name + ".OLD").c_str());
         }
 #ifdef _WIN32
         _rmdir(directory.c_str());
@@ -189,8 +190,8 @@ struct DataFileTest : ::testing::Test {
         rmdir(directory.c_str());
 #endif
     }
-    // A file name in the directory; the file, its backup and its temporary
-    // file are removed afterwards.
+    // A file name in the directory; the file, its backup and what a save
+    // makes beside it are removed afterwards.
     std::string path(const char *name)
     {
         std::string full = directory + "/" + name;

@@ -47,12 +47,12 @@ struct NewJigsawTest : ::testing::Test {
     }
 
     // The tables of generation without its edges: centres, flags and point
-    // counts set, every point zero, so that a shape Part can be run alone and
+    // counts set, every point zero, so that an edge shape can be run alone and
     // its offsets read before the base positions are added.
     static void prepareEdges(int width, int height, int pieceSize, int shape)
     {
         setPicture(width, height, pieceSize, shape, false);
-        jigsawStatus.pointsPerPiece = pointsByShape[shape];
+        jigsawStatus.pointsPerPiece = pointsByShape(shape);
         uint32_t length = (uint32_t)(jigsawStatus.pieceCount * pieceRecordLength());
         pieceTableHandle = allocBlock(length, true);
         ASSERT_NE(pieceTableHandle, nullptr);
