@@ -1,8 +1,8 @@
 // aux_windows_win32.cpp: the full-screen picture window with display-only mode and completion, the help picture window and the About box
 #include <windows.h>
 
-#include "app/app.h"
-#include "app/globals.h"
+#include "app/app_win32.h"
+#include "app/globals_win32.h"
 #include "app/shell.h"
 #include "imaging/imaging_win32.h"
 #include "messages/feedback_win32.h"

@@ -3,9 +3,9 @@
 
 #include <string.h>
 
-#include "app/app.h"
+#include "app/app_win32.h"
 #include "app/create_dialogs.h"
-#include "app/globals.h"
+#include "app/globals_win32.h"
 #include "imaging/imaging_win32.h"
 #include "messages/feedback_win32.h"
 #include "model/create.h"

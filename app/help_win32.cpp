@@ -4,8 +4,8 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "app/app.h"
-#include "app/globals.h"
+#include "app/app_win32.h"
+#include "app/globals_win32.h"
 #include "app/shell_ids.h"
 
 #define HELP_FILE "ZKVHelp.hlp"

@@ -1,8 +1,8 @@
 // main_window_win32.cpp: the tray window, the program's main window: the deferred start, keys, commands, quitting and resetting
 #include <windows.h>
 
-#include "app/app.h"
-#include "app/globals.h"
+#include "app/app_win32.h"
+#include "app/globals_win32.h"
 #include "app/shell.h"
 #include "board/board.h"
 #include "imaging/imaging_win32.h"

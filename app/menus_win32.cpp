@@ -1,8 +1,8 @@
 // menus_win32.cpp: the menu bar built in code, the Tray menu kept in step with the trays, and the windows of play on the work area
 #include <windows.h>
 
-#include "app/app.h"
-#include "app/globals.h"
+#include "app/app_win32.h"
+#include "app/globals_win32.h"
 #include "app/shell.h"
 #include "imaging/imaging_win32.h"
 #include "trays/trays.h"

@@ -1,8 +1,8 @@
 // startup_win32.cpp: the entry point's work: one copy only, the window classes, the command line and the main loop
 #include <windows.h>
 
-#include "app/app.h"
-#include "app/globals.h"
+#include "app/app_win32.h"
+#include "app/globals_win32.h"
 #include "board/board.h"
 #include "model/command_line.h"
 #include "trays/trays.h"

@@ -1,8 +1,8 @@
 // board_ui_win32.cpp: the board's window calls on the real picture window: scrolling, scroll bars, drawing cells, feedback
 #include <windows.h>
 
-#include "app/app.h"
-#include "app/globals.h"
+#include "app/app_win32.h"
+#include "app/globals_win32.h"
 #include "board/board.h"
 #include "board/board_ui.h"
 #include "board/ghost_win32.h"

@@ -1,7 +1,7 @@
 // ghost_win32.cpp: the ghost of the selected piece that follows the mouse over the picture window
 #include <windows.h>
 
-#include "app/globals.h"
+#include "app/globals_win32.h"
 #include "board/ghost_win32.h"
 #include "imaging/imaging_win32.h"
 

@@ -1,8 +1,8 @@
 // picture_window_win32.cpp: the picture window's procedure, a short dispatcher onto the board's rules
 #include <windows.h>
 
-#include "app/app.h"
-#include "app/globals.h"
+#include "app/app_win32.h"
+#include "app/globals_win32.h"
 #include "board/board.h"
 #include "board/ghost_win32.h"
 #include "imaging/imaging_win32.h"

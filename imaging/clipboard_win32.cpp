@@ -3,7 +3,7 @@
 
 #include <wincodec.h>
 
-#include "app/globals.h"
+#include "app/globals_win32.h"
 #include "imaging/clipboard_win32.h"
 #include "imaging/imaging_win32.h"
 #include "messages/message_table.h"

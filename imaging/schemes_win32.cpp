@@ -1,7 +1,7 @@
 // schemes_win32.cpp: the scheme brushes and the drawing objects of an open jigsaw, and the common start of painting
 #include <windows.h>
 
-#include "app/globals.h"
+#include "app/globals_win32.h"
 #include "board/ghost_win32.h"
 #include "imaging/imaging_win32.h"
 

@@ -1,8 +1,8 @@
 // tray_ui_win32.cpp: the Win32 side of the tray window's seam: drawing a slot, the scroll bar, the title, the squeak and the full-tray box
 #include <windows.h>
 
-#include "app/app.h"
-#include "app/globals.h"
+#include "app/app_win32.h"
+#include "app/globals_win32.h"
 #include "board/ghost_win32.h"
 #include "imaging/imaging_win32.h"
 #include "messages/feedback_win32.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "app/app.h"
+#include "app/app_win32.h"
 #include "messages/message_table.h"
 #include "model/datafile.h"
 #include "resources/create_ids.h"

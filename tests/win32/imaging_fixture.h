@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "app/globals.h"
+#include "app/globals_win32.h"
 #include "imaging/imaging_win32.h"
 #include "messages/feedback_win32.h"
 #include "tests/shared/new_jigsaw_fixture.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
-#include "app/globals.h"
+#include "app/app_win32.h"
+#include "app/globals_win32.h"
 #include "app/shell.h"
 #include "board/ghost_win32.h"
 #include "tests/shared/jigsaw_files.h"

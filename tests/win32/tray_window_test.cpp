@@ -1,7 +1,7 @@
 // tray_window_test.cpp: the tray window under Wine: lazy painting and the idle redraw, highlight and holes, scrolling by a row, presses, title and the full-tray box
 #include "tests/win32/imaging_fixture.h"
 
-#include "app/app.h"
+#include "app/app_win32.h"
 #include "trays/trays.h"
 
 namespace {

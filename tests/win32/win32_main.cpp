@@ -5,8 +5,8 @@
 
 #include <deque>
 
-#include "app/app.h"
-#include "app/globals.h"
+#include "app/app_win32.h"
+#include "app/globals_win32.h"
 #include "tests/win32/harness.h"
 
 namespace {

@@ -1,6 +1,6 @@
-// globals.h: the windows, menus and instance of the program, beside the jigsaw's own globals
-#ifndef VEXTARI_APP_GLOBALS_H
-#define VEXTARI_APP_GLOBALS_H
+// globals_win32.h: the windows, menus and instance of the program, beside the jigsaw's own globals
+#ifndef VEXTARI_APP_GLOBALS_WIN32_H
+#define VEXTARI_APP_GLOBALS_WIN32_H
 
 #include <windows.h>
 

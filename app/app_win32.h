@@ -1,6 +1,6 @@
-// app.h: the entry point, the main loop and the tray window's procedure
-#ifndef VEXTARI_APP_APP_H
-#define VEXTARI_APP_APP_H
+// app_win32.h: the entry point, the main loop and the tray window's procedure
+#ifndef VEXTARI_APP_APP_WIN32_H
+#define VEXTARI_APP_APP_WIN32_H
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
-// squeak.h: the squeak sound resource
-#ifndef VEXTARI_MESSAGES_SQUEAK_H
-#define VEXTARI_MESSAGES_SQUEAK_H
+// squeak_win32.h: the squeak sound resource
+#ifndef VEXTARI_MESSAGES_SQUEAK_WIN32_H
+#define VEXTARI_MESSAGES_SQUEAK_WIN32_H
 
 #include <windows.h>
 
