@@ -276,6 +276,9 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_LBUTTONDBLCLK:
         trayDoubleClick();
         return 0;
+    case WM_RBUTTONDBLCLK:
+        // The class takes double clicks, so the second of two quick right
+        // presses comes as a double click: it turns the piece again.
     case WM_RBUTTONDOWN:
         trayRightButton(lParam);
         return 0;

@@ -23,6 +23,20 @@ static int32_t fitOffset(int32_t picture, int32_t client, int32_t oldClient, int
     return (int32_t)offset;
 }
 
+// One axis whose client size has not changed: every offset the game makes
+// is kept as it is, while one that no fit or scroll could have made (a
+// damaged file's, for a saved client size that matches the window) is
+// brought back: centred when the picture fits, else into 0..P - V.
+static int32_t settleOffset(int32_t picture, int32_t client, int32_t offset)
+{
+    int64_t P = picture, V = client;
+    if (P <= V)
+        return (int32_t)((P - V) / 2);
+    if (offset < 0)
+        return 0;
+    return offset > P - V ? (int32_t)(P - V) : offset;
+}
+
 void fitBoardToWindow()
 {
     JigsawStatus &js = jigsawStatus;
@@ -33,6 +47,9 @@ void fitBoardToWindow()
         js.boardScrollY = fitOffset(js.pictureHeight, height, js.boardClientHeight, js.boardScrollY);
         js.boardClientWidth = width;
         js.boardClientHeight = height;
+    } else {
+        js.boardScrollX = settleOffset(js.pictureWidth, width, js.boardScrollX);
+        js.boardScrollY = settleOffset(js.pictureHeight, height, js.boardScrollY);
     }
     boardInvalidateAll();
     updateBoardScrollBar(true);

@@ -149,14 +149,35 @@ TEST_F(Board, FittingCentresANarrowPictureAndKeepsTheViewsCentre)
 TEST_F(Board, FittingAnUnchangedSizeKeepsTheOffsetsAndRepaints)
 {
     makeBoard(40, 30);
-    setView(123, -7, 400, 300);
+    setView(123, 510, 400, 300);
     fitBoardToWindow();
     EXPECT_EQ(jigsawStatus.boardScrollX, 123);
-    EXPECT_EQ(jigsawStatus.boardScrollY, -7);
+    EXPECT_EQ(jigsawStatus.boardScrollY, 510);
     EXPECT_EQ(hostBoard.invalidations, 1);
     EXPECT_EQ(hostBoard.bars[0].sets, 1);
     EXPECT_EQ(hostBoard.bars[1].sets, 1);
     EXPECT_EQ(hostBoard.bars[0].position, 123);
+}
+
+TEST_F(Board, FittingAnUnchangedSizeBringsADamagedFilesOffsetsBack)
+{
+    // A 1000 x 810 picture in a 400 x 300 view, and a 250 x 270 one that fits:
+    // offsets that neither a fit nor a scroll makes, with the saved client size
+    // matching the window, so that only the repaint path runs.
+    struct { int columns, rows, scrollX, scrollY, expectedX, expectedY; } cases[] = {
+        {40, 30, -7, 50000, 0, 510},
+        {40, 30, INT32_MIN, INT32_MAX, 0, 510},
+        {10, 10, 0, 0, -75, -15},
+        {10, 10, 900, -900, -75, -15},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.columns << " columns, offsets " << c.scrollX << "," << c.scrollY);
+        makeBoard(c.columns, c.rows);
+        setView(c.scrollX, c.scrollY, 400, 300);
+        fitBoardToWindow();
+        EXPECT_EQ(jigsawStatus.boardScrollX, c.expectedX);
+        EXPECT_EQ(jigsawStatus.boardScrollY, c.expectedY);
+    }
 }
 
 TEST_F(Board, ScrollingMovesTheOffsetAndThePixelsThatStay)

@@ -17,6 +17,7 @@ LRESULT CALLBACK trayGridProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
         return mainWindowProc(window, message, wParam, lParam);
     }
     return DefWindowProcA(window, message, wParam, lParam);
@@ -225,6 +226,11 @@ TEST_F(TrayWindow, PressesSelectAndTurnAndTheTitleAndTheFullTrayBoxSpeakToThePla
     EXPECT_EQ(pieceRecord(piece)->orientation, (before + 1) % 4);
     lockPieceTable(false);
     EXPECT_EQ(squarePixels(5), expectedSquare(5, true));
+    // A quick second right press arrives as a double click and turns it again.
+    SendMessageA(tray, WM_RBUTTONDBLCLK, MK_RBUTTON, MAKELPARAM(x + side - 2, y + 2));
+    lockPieceTable(true);
+    EXPECT_EQ(pieceRecord(piece)->orientation, (before + 2) % 4);
+    lockPieceTable(false);
 
     jigsawStatus.transferTarget = 2;
     layoutTrayWindow(TRAY_LAYOUT_TITLE);
