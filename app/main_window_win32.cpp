@@ -173,13 +173,14 @@ static void runStep(const ShellStep &step)
 
 bool doCommand(int id)
 {
-    CommandPlan plan;
-    if (!planCommand(id, &plan))
+    if (id < IDM_SAVE || id > IDM_ABOUT)
         return false;
     // Before a jigsaw is open (and during a reset) only the help and the
-    // About box have anything to work on.
+    // About box have anything to work on; the others leave the record alone.
     if (!jigsawOpen && id != IDM_HELP && id != IDM_ABOUT)
         return true;
+    CommandPlan plan;
+    planCommand(id, &plan);
     for (int i = 0; i < plan.count; i++)
         runStep(plan.steps[i]);
     return true;

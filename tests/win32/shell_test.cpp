@@ -267,6 +267,23 @@ TEST_F(ShellWindows, MenuFollowsTheTraysAndTheCommands)
     EXPECT_EQ(jigsawStatus.audioFeedback, 0);
 }
 
+// Before a jigsaw is open, and while a reset's dialog is up, a command that
+// reaches the tray window is taken and does nothing: the record that the next
+// load or cut starts from stays as it was.
+TEST_F(ShellWindows, CommandsWithNoJigsawOpenLeaveTheRecordAlone)
+{
+    ASSERT_FALSE(jigsawOpen);
+    jigsawStatus.transferTarget = 2;
+    for (int id : {IDM_TRAY2, IDM_TRANSFER_NORMAL, IDM_TRANSFER_TO4, IDM_PICMODE_OUTLINE, IDM_SCHEME_DARK,
+                   IDM_AUDIO}) {
+        SCOPED_TRACE(id);
+        JigsawStatus before = jigsawStatus;
+        EXPECT_TRUE(doCommand(id));
+        EXPECT_EQ(memcmp(&before, &jigsawStatus, sizeof before), 0) << "the record changed";
+    }
+    EXPECT_FALSE(doCommand(IDM_ABOUT + 1));
+}
+
 TEST_F(ShellWindows, WindowsOfPlayShareTheWorkArea)
 {
     if (!areaSet) {
