@@ -123,8 +123,9 @@ struct TrayTest : NewJigsawTest {
                     count++;
                 }
             EXPECT_EQ(count, js.piecesInTray[t]);
-            if (js.piecesInTray[t] == 0)
+            if (js.piecesInTray[t] == 0) {
                 EXPECT_EQ(js.slotsUsed[t], 0);
+            }
             inTrays += count;
         }
         EXPECT_EQ(js.piecesPlaced + inTrays, js.pieceCount);

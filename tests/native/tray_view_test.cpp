@@ -86,8 +86,9 @@ TEST_F(TrayTest, APointHitsTheSlotUnderItAndItsPlaceInTheSquareAsksForATurn)
         SCOPED_TRACE(testing::Message() << "at " << c.x << "," << c.y);
         int turn = 0;
         EXPECT_EQ(traySlotAt(c.x, c.y, &turn), c.slot);
-        if (c.slot >= 0)
+        if (c.slot >= 0) {
             EXPECT_EQ(turn, c.turn);
+        }
         EXPECT_EQ(traySlotAt(c.x, c.y, nullptr), c.slot);
     }
 }
@@ -139,11 +140,13 @@ TEST_F(TrayTest, EachScrollRequestMovesTheTopRowWithinTheUsedRows)
         hostTray.scrollPosition = c.start;
         scrollTray(c.code, c.thumb);
         EXPECT_EQ(jigsawStatus.topRow[0], c.top);
-        if (c.code <= TRAY_BOTTOM)
+        if (c.code <= TRAY_BOTTOM) {
             EXPECT_EQ(hostTray.scrollPosition, c.top);
+        }
         EXPECT_EQ(hostTray.scrolls.size(), c.top == c.start ? 0u : 1u);
-        if (!hostTray.scrolls.empty())
+        if (!hostTray.scrolls.empty()) {
             EXPECT_EQ(hostTray.scrolls[0], (c.start - c.top) * 60);
+        }
         freeJigsawBlocks(true);
     }
 }
