@@ -107,15 +107,9 @@ bool replaceFile(const char *from, const char *to)
     return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
-LinkResult linkFile(const char *from, const char *to)
+bool linkFile(const char *from, const char *to)
 {
-    if (CreateHardLinkA(to, from, nullptr))
-        return LINK_MADE;
-    DWORD error = GetLastError();
-    return error == ERROR_INVALID_FUNCTION || error == ERROR_NOT_SUPPORTED || error == ERROR_CALL_NOT_IMPLEMENTED
-                   || error == ERROR_TOO_MANY_LINKS
-               ? LINK_UNSUPPORTED
-               : LINK_FAILED;
+    return CreateHardLinkA(to, from, nullptr) != 0;
 }
 
 bool copyFileFlushed(const char *from, const char *to)

@@ -318,45 +318,38 @@ static bool writeJigsawFile(const char *temporary, bool *created)
 
 // Gives the data file a second name, the backup-to-be, so that the backup
 // can take it after the data file has been replaced: a hard link where the
-// file system has them, a flushed copy where not.
+// file system has them, a flushed copy where not (or where the link fails
+// for any other reason: a copy is slower, never unsafe).
 static bool keepAsBackupToBe(const char *name, const char *backupToBe)
 {
     if (fileExists(backupToBe))
         deleteFile(backupToBe);
-    LinkResult linked = linkFile(name, backupToBe);
-    if (linked == LINK_MADE)
-        return true;
-    return linked == LINK_UNSUPPORTED && copyFileFlushed(name, backupToBe);
+    return linkFile(name, backupToBe) || copyFileFlushed(name, backupToBe);
 }
 
 // Puts the written and flushed temporary file in the data file's place.
 // Each step happens whole or not at all, and the data file's name always
 // holds a whole file: first the data file gets a second name, then the new
 // file takes the data file's name in one step, and only then does the second
-// name become the backup. On false the data file and the backup hold what
-// they held, and neither the temporary file nor the second name is left.
+// name become the backup. The save stands or falls with the data file's
+// replacement: on false the data file and the backup hold what they held.
+// A backup that cannot be rotated (a read-only or locked backup, a second
+// name that cannot be made) keeps what it held and does not cost the player
+// the save. Neither the temporary file nor the second name is left.
 static bool placeNewFile(const char *name, const char *temporary, const char *backupToBe, const char *backup)
 {
-    bool rotated = fileExists(name);
-    if (rotated && !keepAsBackupToBe(name, backupToBe)) {
-        deleteFile(temporary);
-        return false;
-    }
+    bool rotating = fileExists(name) && keepAsBackupToBe(name, backupToBe);
     if (!replaceFile(temporary, name)) {
         deleteFile(temporary);
-        if (rotated)
+        if (rotating)
             deleteFile(backupToBe);
         return false;
     }
-    if (rotated && !replaceFile(backupToBe, backup)) {
-        // The backup must not lose what it held: the previous status goes
-        // back under the data file's name. Should even that fail, the
-        // second name is kept, so that the previous status is not lost.
-        replaceFile(backupToBe, name);
-        return false;
-    }
-    // A second name that an interrupted save left beside a missing data file.
-    if (!rotated && fileExists(backupToBe))
+    if (rotating && replaceFile(backupToBe, backup))
+        return true;
+    // A second name that the backup could not take, or that an interrupted
+    // save left behind.
+    if (fileExists(backupToBe))
         deleteFile(backupToBe);
     return true;
 }

@@ -30,7 +30,9 @@
 // - on false the data file and its backup hold what they held, and nothing
 //   that the save made is left (a name longer than DATA_NAME_LENGTH is
 //   refused untouched);
-// - on true the data file holds the new status and the backup the previous;
+// - on true the data file holds the new status and the backup the previous,
+//   unless the backup could not be rotated (read-only, locked, or no second
+//   name to be had): then it keeps what it held, and the save still counts;
 // - what an interrupted save leaves (.TMP, .OLD) is removed by the next save
 //   and never read as the player's data.
 // The three size fields are set to the blocks' lengths once the temporary

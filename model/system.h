@@ -49,10 +49,10 @@ bool renameFile(const char *from, const char *to);
 bool replaceFile(const char *from, const char *to);
 bool fileExists(const char *name);
 
-enum LinkResult { LINK_MADE = 0, LINK_UNSUPPORTED = 1, LINK_FAILED = 2 };
 // Gives the file from the second name to (a hard link), which must be free.
-// LINK_UNSUPPORTED when the file system has no hard links (FAT).
-LinkResult linkFile(const char *from, const char *to);
+// False when no link was made, whatever the reason: a file system without
+// hard links (FAT) says so in as many ways as there are systems.
+bool linkFile(const char *from, const char *to);
 // Copies the file from to a new file to, replacing any file of that name,
 // and forces the copy out to the disk; on failure no file to is left.
 bool copyFileFlushed(const char *from, const char *to);

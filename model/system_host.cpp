@@ -240,16 +240,11 @@ bool replaceFile(const char *from, const char *to)
     return true;
 }
 
-LinkResult linkFile(const char *from, const char *to)
+bool linkFile(const char *from, const char *to)
 {
-    if (injectedFault("link"))
-        return LINK_FAILED;
-    if (hostSystem.noHardLinks)
-        return LINK_UNSUPPORTED;
-    if (link(from, to) == 0)
-        return LINK_MADE;
-    return errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS || errno == EMLINK ? LINK_UNSUPPORTED
-                                                                                        : LINK_FAILED;
+    if (injectedFault("link") || hostSystem.noHardLinks)
+        return false;
+    return link(from, to) == 0;
 }
 
 bool copyFileFlushed(const char *from, const char *to)

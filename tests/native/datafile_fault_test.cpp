@@ -40,54 +40,89 @@ struct DataFileFaults : DataFileTest {
     }
 };
 
-TEST_F(DataFileFaults, NoFailingFileOperationOfASaveLosesThePreviousStatus)
+// A save whose n-th file operation fails, for each n, with and without hard
+// links. The save stands or falls with the data file's replacement: before
+// it, a failure changes nothing; a backup that cannot be rotated keeps what
+// it held, and the save still keeps the new status.
+TEST_F(DataFileFaults, NoFailingFileOperationOfASaveLosesWhatTheDataFileHeld)
 {
     std::string name = path("FAULT.ZKV");
-    buildSmallJigsaw(SHAPE_ZIGZAG);
+    struct Case {
+        bool hardLinks;
+        int failAt;
+        const char *operation;
+        bool saved;
+        const char *data, *backup;
+    };
+    const Case cases[] = {
+        {true, 1, "create", false, "previous", "older"},
+        {true, 2, "write", false, "previous", "older"},  // the record
+        {true, 3, "write", false, "previous", "older"},  // the piece table
+        {true, 6, "write", false, "previous", "older"},  // the trailer
+        {true, 7, "flush", false, "previous", "older"},
+        {true, 8, "close", false, "previous", "older"},
+        {true, 9, "link", true, "new", "previous"},       // copied instead
+        {true, 10, "replace", false, "previous", "older"}, // the data file
+        {true, 11, "replace", true, "new", "older"},       // the backup
+        {false, 10, "copy", true, "new", "older"},
+        {false, 11, "replace", false, "previous", "older"},
+        {false, 12, "replace", true, "new", "older"},
+        {true, 0, "", true, "new", "previous"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.hardLinks ? "hard links" : "no hard links") << ", operation " << c.failAt
+                                        << " " << c.operation);
+        hostResetSystem();
+        buildSmallJigsaw(SHAPE_ZIGZAG);
+        strcpy(jigsawStatus.title, "older");
+        ASSERT_TRUE(saveJigsaw(name.c_str()));
+        strcpy(jigsawStatus.title, "previous");
+        ASSERT_TRUE(saveJigsaw(name.c_str()));
+        strcpy(jigsawStatus.title, "new");
+
+        hostResetSystem();
+        hostSystem.noHardLinks = !c.hardLinks;
+        hostSystem.failFileOperationAt = c.failAt;
+        EXPECT_EQ(saveJigsaw(name.c_str()), c.saved);
+        if (c.failAt) {
+            EXPECT_STREQ(hostSystem.lastFailedOperation, c.operation);
+        } else {
+            EXPECT_EQ(hostSystem.fileOperations, 11);
+        }
+        EXPECT_FALSE(hostSystem.busy);
+        EXPECT_EQ(hostSystem.busyOn, hostSystem.busyOff);
+        // A file that cannot be created ends the save before the busy cursor.
+        EXPECT_EQ(hostSystem.busyOn, c.failAt == 1 ? 0 : 1);
+        EXPECT_FALSE(fileIsThere(name + ".TMP"));
+        EXPECT_FALSE(fileIsThere(name + ".OLD"));
+        EXPECT_EQ(titleIn(name), c.data);
+        EXPECT_EQ(titleIn(name + ".BAK"), c.backup);
+        EXPECT_EQ(jigsawStatus.pieceTableSize, blockSize(pieceTableHandle));
+    }
+}
+
+// A backup that the save may not replace, and a second name left over that
+// it may not remove, cost the player no save: the data file takes the new
+// status every time, and the backup keeps what it held.
+TEST_F(DataFileFaults, AStuckBackupDoesNotStopTheSaves)
+{
+    std::string name = path("STUCK.ZKV");
+    buildSmallJigsaw(SHAPE_SQUARE);
     strcpy(jigsawStatus.title, "older");
     ASSERT_TRUE(saveJigsaw(name.c_str()));
     strcpy(jigsawStatus.title, "previous");
     ASSERT_TRUE(saveJigsaw(name.c_str()));
-    strcpy(jigsawStatus.title, "new");
-
-    // The save's file operations in order; each of them is made to fail once.
-    const char *const operations[] = {"create", "write", "write", "write", "write", "write",
-                                      "flush",  "close", "link",  "replace", "replace"};
-    const int count = sizeof operations / sizeof operations[0];
-    for (int failAt = 1; failAt <= count; failAt++) {
-        SCOPED_TRACE(testing::Message() << "operation " << failAt << ", " << operations[failAt - 1]);
-        hostResetSystem();
-        hostSystem.failFileOperationAt = failAt;
-        EXPECT_FALSE(saveJigsaw(name.c_str()));
-        EXPECT_STREQ(hostSystem.lastFailedOperation, operations[failAt - 1]);
-        EXPECT_FALSE(hostSystem.busy);
-        EXPECT_EQ(hostSystem.busyOn, hostSystem.busyOff);
-        // A file that cannot be created ends the save before the busy cursor.
-        EXPECT_EQ(hostSystem.busyOn, failAt == 1 ? 0 : 1);
-        EXPECT_FALSE(fileIsThere(name + ".TMP"));
-        EXPECT_FALSE(fileIsThere(name + ".OLD"));
-        EXPECT_EQ(titleIn(name), "previous");
+    // A directory in the way of the second name: no link or copy can take
+    // its place, and a file's deletion does not remove it.
+    ASSERT_EQ(mkdir((name + ".OLD").c_str(), 0755), 0);
+    for (const char *title : {"new", "newer"}) {
+        strcpy(jigsawStatus.title, title);
+        EXPECT_TRUE(saveJigsaw(name.c_str()));
+        EXPECT_EQ(titleIn(name), title);
         EXPECT_EQ(titleIn(name + ".BAK"), "older");
-        EXPECT_EQ(jigsawStatus.pieceTableSize, blockSize(pieceTableHandle));
+        EXPECT_FALSE(fileIsThere(name + ".TMP"));
     }
-
-    // Without hard links the data file is copied instead; a failed copy
-    // changes nothing either.
-    hostResetSystem();
-    hostSystem.noHardLinks = true;
-    hostSystem.failFileOperationAt = 10;
-    EXPECT_FALSE(saveJigsaw(name.c_str()));
-    EXPECT_STREQ(hostSystem.lastFailedOperation, "copy");
-    EXPECT_FALSE(fileIsThere(name + ".TMP"));
-    EXPECT_FALSE(fileIsThere(name + ".OLD"));
-    EXPECT_EQ(titleIn(name), "previous");
-    EXPECT_EQ(titleIn(name + ".BAK"), "older");
-
-    hostResetSystem();
-    ASSERT_TRUE(saveJigsaw(name.c_str()));
-    EXPECT_EQ(hostSystem.fileOperations, count);
-    EXPECT_EQ(titleIn(name), "new");
-    EXPECT_EQ(titleIn(name + ".BAK"), "previous");
+    rmdir((name + ".OLD").c_str());
 }
 
 // A save in a child process that ends, as a crash or a power cut would end
