@@ -30,7 +30,9 @@ static void onCreate(HWND window)
 
 static void onDestroy()
 {
-    destroySchemeObjects();
+    // The picture window has no owner to take it down: it goes first, so
+    // that nothing still queued for it reaches the tables freed here.
+    closeJigsawWindows();
     freeJigsawBlocks(true);
     PostQuitMessage(0);
 }

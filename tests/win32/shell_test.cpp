@@ -440,6 +440,23 @@ TEST_F(ShellWindows, QuittingSavesFirst)
     EXPECT_EQ(readU32(file, offsetof(JigsawStatus, piecesPlaced)), 3u);
 }
 
+// The picture window has no owner to take it down with the tray window: the
+// tray window's destruction closes it before it frees the tables that the
+// picture window's messages read.
+TEST_F(ShellWindows, TheTrayWindowsDestructionClosesThePictureWindowFirst)
+{
+    buildJigsawWindows();
+    HWND picture = pictureWindow;
+    mainWindowProc(mainWindow, WM_DESTROY, 0, 0);
+    MSG quit;
+    EXPECT_TRUE(PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_FALSE(IsWindow(picture));
+    EXPECT_EQ(pictureWindow, nullptr);
+    EXPECT_FALSE(jigsawOpen);
+    EXPECT_EQ(pieceTableHandle, nullptr);
+    EXPECT_EQ(trayTableHandle, nullptr);
+}
+
 TEST_F(ShellWindows, EndOfTheSessionSavesWithoutAnyBox)
 {
     buildJigsawWindows();
