@@ -6,6 +6,7 @@
 #include "messages/format.h"
 #include "messages/message_table.h"
 #include "model/grid.h"
+#include "model/limits.h"
 #include "model/status.h"
 
 bool sliderRequest(int code, int position, int pieceSize, int *requested)
@@ -31,12 +32,16 @@ SizeRefresh sizeRefreshFor(int change)
     return refresh;
 }
 
+// The limits as the messages show them.
+#define SIDE_TEXT(side) SIDE_DIGITS(side)
+#define SIDE_DIGITS(side) #side
+
 const char *captureArgument(int message)
 {
     if (message == MSG_IMAGE_TOO_SMALL)
-        return "50";
+        return SIDE_TEXT(PICTURE_SIDE_MIN);
     if (message == MSG_IMAGE_TOO_LARGE)
-        return "3750";
+        return SIDE_TEXT(PICTURE_SIDE_MAX);
     return "";
 }
 

@@ -2,9 +2,6 @@
 #ifndef VEXTARI_APP_CREATE_DIALOGS_H
 #define VEXTARI_APP_CREATE_DIALOGS_H
 
-// The sides a captured picture may have.
-#define CAPTURE_SIDE_MIN 50
-#define CAPTURE_SIDE_MAX 3750
 // Capacity of the size texts of CREATE2 (characters, the NUL not counted).
 #define CREATE_TEXT_CAPACITY 200
 

@@ -10,12 +10,13 @@
 #include "messages/feedback_win32.h"
 #include "model/create.h"
 #include "model/grid.h"
+#include "model/limits.h"
 #include "resources/create_ids.h"
 
 static void continuePressed(HWND dialog)
 {
     setBusyCursor(true);
-    int captured = capturePicture(CAPTURE_SIDE_MIN, CAPTURE_SIDE_MAX);
+    int captured = capturePicture(PICTURE_SIDE_MIN, PICTURE_SIDE_MAX);
     setBusyCursor(false);
     if (captured == MSG_NONE) {
         EndDialog(dialog, 1);
