@@ -17,7 +17,18 @@
 static struct {
     HWND window;
     bool registered;
+    WNDPROC editProc; // the text control's own procedure, which keyOfHelpText goes on to
 } helpText;
+
+// The text control has the focus: Esc closes the help, as in any help viewer.
+static LRESULT CALLBACK keyOfHelpText(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_KEYDOWN && wParam == VK_ESCAPE) {
+        PostMessageA(GetParent(control), WM_CLOSE, 0, 0);
+        return 0;
+    }
+    return CallWindowProcA(helpText.editProc, control, message, wParam, lParam);
+}
 
 // The full name of ZKVHelp.hlp in the program's directory, or false when it
 // is not there.
@@ -75,6 +86,7 @@ static bool createHelpText(HWND window)
     if (control) {
         SendMessageA(control, WM_SETFONT, (WPARAM)GetStockObject(ANSI_FIXED_FONT), FALSE);
         SetWindowTextA(control, text);
+        helpText.editProc = (WNDPROC)SetWindowLongPtrA(control, GWLP_WNDPROC, (LONG_PTR)keyOfHelpText);
     }
     free(text);
     return control != nullptr;

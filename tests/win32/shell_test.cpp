@@ -604,10 +604,15 @@ TEST(OwnHelp, F1ShowsTheHelpTextWithoutAHelpFile)
                               "JIGSAW.ZKV.BAK", "Control+S", "Control+X", "F1", "F2", "F5", "Ins", "Esc"})
         EXPECT_NE(all.find(topic), std::string::npos) << topic;
     EXPECT_EQ(all.find("\n\n"), std::string::npos) << "lines end with CR LF";
-    // A second F1 keeps the one window.
+    // A second F1 keeps the one window; Esc in the text closes it.
     showHelp();
     EXPECT_EQ(FindWindowA(nullptr, "Vextari Help"), help);
-    DestroyWindow(help);
+    SendMessageA(text, WM_KEYDOWN, VK_ESCAPE, 0);
+    pumpMessages();
+    EXPECT_FALSE(IsWindow(help));
+    showHelp();
+    EXPECT_NE(FindWindowA(nullptr, "Vextari Help"), nullptr);
+    DestroyWindow(FindWindowA(nullptr, "Vextari Help"));
 }
 
 bool openAfterEscape;
