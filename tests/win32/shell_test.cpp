@@ -693,24 +693,32 @@ GuiCounts guiCounts()
 
 TEST_F(ShellWindows, ResetsAndFullScreenOpeningsLeaveNothingBehind)
 {
-    // The first round makes what lives as long as the program.
+    // Whole resets: the question and the create dialog answered, the
+    // abandoned jigsaw saved, the new cut written and opened. The first
+    // round makes what lives as long as the program.
     buildJigsawWindows();
-    doCommand(IDM_HELP_PICTURE);
-    closeJigsawWindows();
-    GuiCounts before = guiCounts();
-    for (int i = 0; i < 100; i++) {
-        buildJigsawWindows();
+    dataFileName = fileName("shell_resets.ZKV");
+    fileName("JIGSAW.ZKV");
+    GuiCounts before = {};
+    for (int i = 0; i <= 100; i++) {
         doCommand(IDM_HELP_PICTURE);
         HMENU bar = GetMenu(mainWindow);
         std::vector<HGDIOBJ> objects(schemeBrushes, schemeBrushes + SCHEME_COLOURS);
         objects.push_back(ghostBitmap);
         HWND picture = pictureWindow, help = helpWindow;
-        closeJigsawWindows();
+        clearBoxes();
+        answerBoxes({IDOK, IDOK});
+        resetJigsaw();
+        ASSERT_EQ(seenBoxes().size(), 2u) << "round " << i;
+        ASSERT_TRUE(jigsawOpen) << "round " << i;
+        ASSERT_STREQ(dataFileName, "JIGSAW.ZKV") << "round " << i;
         ASSERT_FALSE(IsMenu(bar)) << "round " << i;
         ASSERT_FALSE(IsWindow(picture)) << "round " << i;
         ASSERT_FALSE(IsWindow(help)) << "round " << i;
         for (HGDIOBJ object : objects)
             ASSERT_EQ(GetObjectType(object), 0u) << "round " << i;
+        if (i == 0)
+            before = guiCounts();
     }
     GuiCounts afterResets = guiCounts();
     EXPECT_EQ(afterResets.gdi, before.gdi);
