@@ -97,11 +97,17 @@ void BM_GenerationDrawsAlone(benchmark::State &state)
     int shape = (int)state.range(0), side = (int)state.range(1), setting = (int)state.range(2);
     setPicture(side, side, setting, shape);
     long draws = drawsOfGeneration(shape, jigsawStatus.columns, jigsawStatus.rows);
+    // Generation's ranges are known only at run time, so each of its draws
+    // divides; so must the floor's, which a range known when compiling
+    // would turn into a multiplication.
+    int low = -12, high = 12;
+    benchmark::DoNotOptimize(low);
+    benchmark::DoNotOptimize(high);
     seedRandom(1);
     for (auto _ : state) {
         int sum = 0;
         for (long i = 0; i < draws; i++)
-            sum += randomInRange(-12, 12);
+            sum += randomInRange(low, high);
         benchmark::DoNotOptimize(sum);
     }
     state.counters["draws"] = (double)draws;

@@ -1,6 +1,8 @@
 // layout.cpp: piece layout: boxes, centres, flags, and the base positions added to the edge shapes' offsets
 #include "model/layout.h"
 
+#include <string.h>
+
 #include "model/limits.h"
 #include "model/random.h"
 #include "model/status.h"
@@ -100,6 +102,10 @@ void layOutPieces()
     // point lands on the same picture position in both records. Odd pieces
     // then run the other way round, so that every shared side is listed in
     // the same direction in both of its records.
+    // Neighbours along a row mostly share their box and border, and so their
+    // base positions: those of the piece before are kept while they serve.
+    int made[8] = {0, 0, 0, 0, 0, 0, 0, -1};
+    uint16_t base[32];
     for (int r = 0; r < rows; r++)
         for (int c = 0; c < columns; c++) {
             int left = -(w[c] / 2), right = w[c] - w[c] / 2 - 1;
@@ -113,8 +119,11 @@ void layOutPieces()
                 continue;
             }
             PieceEdges e = pieceEdges(c, r);
-            uint16_t base[32];
-            basePositions(e, shape == SHAPE_ZIGZAG, left, right, top, bottom, base);
+            int box[8] = {left, right, top, bottom, e.top, e.right, e.bottom, e.total};
+            if (memcmp(box, made, sizeof box) != 0) {
+                basePositions(e, shape == SHAPE_ZIGZAG, left, right, top, bottom, base);
+                memcpy(made, box, sizeof box);
+            }
             addBasePositions(e, base, (c + r) % 2 != 0);
         }
 
