@@ -230,6 +230,28 @@ static void onEndSession(WPARAM ending)
         saveJigsaw(dataFileName);
 }
 
+// The mouse wheel scrolls the window under the cursor, a row of the tray or
+// a piece's height of the board (with Shift, its width across) per notch.
+// The tray window keeps the focus, so the wheel comes here for both.
+static void onMouseWheel(WPARAM wParam, LPARAM lParam)
+{
+    static int unspent; // a fine wheel's turns of less than a notch
+    if (!jigsawOpen)
+        return;
+    unspent += GET_WHEEL_DELTA_WPARAM(wParam);
+    int notches = unspent / WHEEL_DELTA;
+    unspent -= notches * WHEEL_DELTA;
+    POINT at = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
+    bool board = pictureWindow && WindowFromPoint(at) == pictureWindow;
+    bool across = (LOWORD(wParam) & MK_SHIFT) != 0;
+    for (int i = 0; i < (notches < 0 ? -notches : notches); i++) {
+        if (board)
+            scrollBoard(!across, notches > 0 ? BOARD_LINE_UP : BOARD_LINE_DOWN, 0);
+        else
+            scrollTray(notches > 0 ? TRAY_LINE_UP : TRAY_LINE_DOWN, 0);
+    }
+}
+
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -272,6 +294,9 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         return 0;
     case WM_VSCROLL:
         trayVerticalScroll(wParam);
+        return 0;
+    case WM_MOUSEWHEEL:
+        onMouseWheel(wParam, lParam);
         return 0;
     case WM_LBUTTONDOWN:
         trayLeftButton(lParam);

@@ -66,6 +66,10 @@ LRESULT CALLBACK pictureWindowProc(HWND window, UINT message, WPARAM wParam, LPA
         scrollBoard(message == WM_VSCROLL, LOWORD(wParam), HIWORD(wParam));
         SetFocus(mainWindow);
         return 0;
+    case WM_MOUSEWHEEL:
+        // The tray window scrolls whichever window is under the cursor.
+        SendMessageA(mainWindow, message, wParam, lParam);
+        return 0;
     case WM_MOUSEMOVE:
         trackGhost(x, y, false);
         trackGhost(x, y, true);

@@ -457,6 +457,39 @@ TEST_F(ShellWindows, TheTrayWindowsDestructionClosesThePictureWindowFirst)
     EXPECT_EQ(trayTableHandle, nullptr);
 }
 
+// The wheel, which reaches the tray window that keeps the focus, scrolls the
+// window under the cursor: the tray by a row, the board by a piece, across
+// with Shift; turns of less than a notch add up.
+TEST_F(ShellWindows, TheWheelScrollsTheWindowUnderTheCursor)
+{
+    makeJigsaw(1600, 1200, 25, SHAPE_SQUARE);
+    buildJigsawWindows();
+    RECT tray, picture;
+    GetWindowRect(mainWindow, &tray);
+    GetWindowRect(pictureWindow, &picture);
+    LPARAM overTray = MAKELPARAM((tray.left + tray.right) / 2, (tray.top + tray.bottom) / 2);
+    LPARAM overBoard = MAKELPARAM((picture.left + picture.right) / 2, (picture.top + picture.bottom) / 2);
+    JigsawStatus &js = jigsawStatus;
+    ASSERT_GT(js.trayRowsUsed, js.trayRowsVisible);
+    ASSERT_GT(js.pictureHeight, js.boardClientHeight);
+    ASSERT_GT(js.pictureWidth, js.boardClientWidth);
+    int x = js.boardScrollX, y = js.boardScrollY;
+
+    mainWindowProc(mainWindow, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), overTray);
+    EXPECT_EQ(js.topRow[0], 1);
+    mainWindowProc(mainWindow, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA / 2), overTray);
+    EXPECT_EQ(js.topRow[0], 1);
+    mainWindowProc(mainWindow, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA / 2), overTray);
+    EXPECT_EQ(js.topRow[0], 0);
+
+    mainWindowProc(mainWindow, WM_MOUSEWHEEL, MAKEWPARAM(0, -2 * WHEEL_DELTA), overBoard);
+    EXPECT_EQ(js.boardScrollY, y + 2 * js.pieceHeight);
+    EXPECT_EQ(js.boardScrollX, x);
+    mainWindowProc(mainWindow, WM_MOUSEWHEEL, MAKEWPARAM(MK_SHIFT, -WHEEL_DELTA), overBoard);
+    EXPECT_EQ(js.boardScrollX, x + js.pieceWidth);
+    EXPECT_EQ(js.topRow[0], 0);
+}
+
 TEST_F(ShellWindows, EndOfTheSessionSavesWithoutAnyBox)
 {
     buildJigsawWindows();
