@@ -230,6 +230,11 @@ TEST_F(PictureWindow, TheGhostFollowsTheMouseAndOnceHiddenLeavesTheBoardAsItWas)
     POINT mouse = centre(0);
     mouse.x += 9;
     mouse.y += 5;
+    // The real cursor where the move says, so that the window's own timer,
+    // which may tick while the board repaints, keeps the ghost.
+    POINT screen = mouse;
+    ClientToScreen(pictureWindow, &screen);
+    SetCursorPos(screen.x, screen.y);
     SendMessageA(pictureWindow, WM_MOUSEMOVE, 0, point(mouse));
     ASSERT_TRUE(ghostShown);
     EXPECT_EQ(ghostPiece, piece);
@@ -255,9 +260,6 @@ TEST_F(PictureWindow, TheGhostFollowsTheMouseAndOnceHiddenLeavesTheBoardAsItWas)
     repaintAll();
     EXPECT_EQ(pixels(), shown);
     // The cursor inside the client area keeps the ghost at the timer's tick; outside it hides it.
-    POINT inside = mouse;
-    ClientToScreen(pictureWindow, &inside);
-    SetCursorPos(inside.x, inside.y);
     SendMessageA(pictureWindow, WM_TIMER, 1, 0);
     EXPECT_TRUE(ghostShown);
     RECT frame;
