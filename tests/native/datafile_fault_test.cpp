@@ -38,6 +38,17 @@ struct DataFileFaults : DataFileTest {
         pictureHandle = blocks[2];
         return title;
     }
+    // Saves the jigsaw titled "older" and then "previous" under name, so
+    // that the backup holds the one and the data file the other; the record
+    // is left titled "new".
+    void saveOlderThenPrevious(const std::string &name)
+    {
+        strcpy(jigsawStatus.title, "older");
+        ASSERT_TRUE(saveJigsaw(name.c_str()));
+        strcpy(jigsawStatus.title, "previous");
+        ASSERT_TRUE(saveJigsaw(name.c_str()));
+        strcpy(jigsawStatus.title, "new");
+    }
 };
 
 // A save whose n-th file operation fails, for each n, with and without hard
@@ -74,11 +85,7 @@ TEST_F(DataFileFaults, NoFailingFileOperationOfASaveLosesWhatTheDataFileHeld)
                                         << " " << c.operation);
         hostResetSystem();
         buildSmallJigsaw(SHAPE_ZIGZAG);
-        strcpy(jigsawStatus.title, "older");
-        ASSERT_TRUE(saveJigsaw(name.c_str()));
-        strcpy(jigsawStatus.title, "previous");
-        ASSERT_TRUE(saveJigsaw(name.c_str()));
-        strcpy(jigsawStatus.title, "new");
+        ASSERT_NO_FATAL_FAILURE(saveOlderThenPrevious(name));
 
         hostResetSystem();
         hostSystem.noHardLinks = !c.hardLinks;
@@ -108,10 +115,7 @@ TEST_F(DataFileFaults, AStuckBackupDoesNotStopTheSaves)
 {
     std::string name = path("STUCK.ZKV");
     buildSmallJigsaw(SHAPE_SQUARE);
-    strcpy(jigsawStatus.title, "older");
-    ASSERT_TRUE(saveJigsaw(name.c_str()));
-    strcpy(jigsawStatus.title, "previous");
-    ASSERT_TRUE(saveJigsaw(name.c_str()));
+    ASSERT_NO_FATAL_FAILURE(saveOlderThenPrevious(name));
     // A directory in the way of the second name: no link or copy can take
     // its place, and a file's deletion does not remove it.
     ASSERT_EQ(mkdir((name + ".OLD").c_str(), 0755), 0);
@@ -139,11 +143,7 @@ TEST_F(DataFileFaults, SaveEndedAtAnyFileOperationLeavesTheDataFileWhole)
             hostResetSystem();
             hostSystem.noHardLinks = !hardLinks;
             buildSmallJigsaw(SHAPE_TRADITIONAL1);
-            strcpy(jigsawStatus.title, "older");
-            ASSERT_TRUE(saveJigsaw(name.c_str()));
-            strcpy(jigsawStatus.title, "previous");
-            ASSERT_TRUE(saveJigsaw(name.c_str()));
-            strcpy(jigsawStatus.title, "new");
+            ASSERT_NO_FATAL_FAILURE(saveOlderThenPrevious(name));
             hostSystem.exitAtFileOperation = n;
             fflush(nullptr);
             pid_t child = fork();
