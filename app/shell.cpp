@@ -141,6 +141,10 @@ void settleViewFields()
     // The picture mode indexes the Mode menu's checks and the board's marks.
     if (jigsawStatus.pictureMode < 0 || jigsawStatus.pictureMode > 2)
         jigsawStatus.pictureMode = 0;
+    // Only the current tray's top row is ever used, and every tray's is set
+    // to 0 when it is shown; a damaged file's must not count slots before.
+    for (int t = 0; t < TRAY_COUNT; t++)
+        jigsawStatus.topRow[t] = 0;
 }
 
 // ---------------------------------------------------------------- the menus

@@ -83,7 +83,8 @@ struct CommandPlan {
 bool planCommand(int id, CommandPlan *plan);
 
 // Brings the view fields of a record just loaded into line before anything
-// draws: no selection, a colour scheme and a picture mode that exist.
+// draws: no selection, a colour scheme and a picture mode that exist, and
+// every tray shown from its first row.
 void settleViewFields();
 
 // ---------------------------------------------------------------- the menus

@@ -191,10 +191,14 @@ TEST_F(ShellRules, ALoadedRecordsViewFieldsAreBroughtIntoRange)
         jigsawStatus.colourScheme = c.scheme;
         jigsawStatus.pictureMode = c.mode;
         jigsawStatus.selectedSlot = 9;
+        const int32_t damagedRows[TRAY_COUNT] = {3, INT32_MAX, -5, INT32_MIN};
+        memcpy(jigsawStatus.topRow, damagedRows, sizeof damagedRows);
         settleViewFields();
         EXPECT_EQ(jigsawStatus.colourScheme, c.wantScheme);
         EXPECT_EQ(jigsawStatus.pictureMode, c.wantMode);
         EXPECT_EQ(jigsawStatus.selectedSlot, -1);
+        for (int t = 0; t < TRAY_COUNT; t++)
+            EXPECT_EQ(jigsawStatus.topRow[t], 0) << "tray " << t;
     }
 }
 
