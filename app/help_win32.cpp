@@ -27,6 +27,8 @@ static LRESULT CALLBACK keyOfHelpText(HWND control, UINT message, WPARAM wParam,
         PostMessageA(GetParent(control), WM_CLOSE, 0, 0);
         return 0;
     }
+    if (!helpText.editProc)
+        return DefWindowProcA(control, message, wParam, lParam);
     return CallWindowProcA(helpText.editProc, control, message, wParam, lParam);
 }
 

@@ -230,17 +230,22 @@ static void onEndSession(WPARAM ending)
         saveJigsaw(dataFileName);
 }
 
+// What the mouse wheel has turned short of a whole notch (a fine wheel
+// sends parts of one).
+static struct {
+    int unspent;
+} wheel;
+
 // The mouse wheel scrolls the window under the cursor, a row of the tray or
 // a piece's height of the board (with Shift, its width across) per notch.
 // The tray window keeps the focus, so the wheel comes here for both.
 static void onMouseWheel(WPARAM wParam, LPARAM lParam)
 {
-    static int unspent; // a fine wheel's turns of less than a notch
     if (!jigsawOpen)
         return;
-    unspent += GET_WHEEL_DELTA_WPARAM(wParam);
-    int notches = unspent / WHEEL_DELTA;
-    unspent -= notches * WHEEL_DELTA;
+    wheel.unspent += GET_WHEEL_DELTA_WPARAM(wParam);
+    int notches = wheel.unspent / WHEEL_DELTA;
+    wheel.unspent -= notches * WHEEL_DELTA;
     POINT at = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
     bool board = pictureWindow && WindowFromPoint(at) == pictureWindow;
     bool across = (LOWORD(wParam) & MK_SHIFT) != 0;
