@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "app/globals_win32.h"
+#include "app/system_win32.h"
 #include "messages/feedback_win32.h"
 #include "model/system.h"
 
@@ -38,6 +39,15 @@ static FileHandle wrapFile(HANDLE file)
     return file == INVALID_HANDLE_VALUE ? nullptr : (FileHandle)file;
 }
 
+void (*fileOperationWatch)();
+
+// Every operation on a file or a name below starts here.
+static void watchFileOperation()
+{
+    if (fileOperationWatch)
+        fileOperationWatch();
+}
+
 // A name that is not a file on a disk (a pipe, a console, a serial port)
 // is closed again before anything reads from it.
 static HANDLE openDiskFileForReading(const char *name)
@@ -52,16 +62,19 @@ static HANDLE openDiskFileForReading(const char *name)
 
 FileHandle openFileForReading(const char *name)
 {
+    watchFileOperation();
     return wrapFile(openDiskFileForReading(name));
 }
 
 FileHandle createFileForWriting(const char *name)
 {
+    watchFileOperation();
     return wrapFile(CreateFileA(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 bool readFile(FileHandle file, void *data, uint32_t size, uint32_t *done)
 {
+    watchFileOperation();
     DWORD moved = 0;
     BOOL ok = ReadFile((HANDLE)file, data, size, &moved, nullptr);
     *done = moved;
@@ -70,6 +83,7 @@ bool readFile(FileHandle file, void *data, uint32_t size, uint32_t *done)
 
 bool writeFile(FileHandle file, const void *data, uint32_t size)
 {
+    watchFileOperation();
     DWORD moved = 0;
     return WriteFile((HANDLE)file, data, size, &moved, nullptr) && moved == size;
 }
@@ -84,36 +98,43 @@ int64_t fileLength(FileHandle file)
 
 bool flushFile(FileHandle file)
 {
+    watchFileOperation();
     return FlushFileBuffers((HANDLE)file) != 0;
 }
 
 bool closeFile(FileHandle file)
 {
+    watchFileOperation();
     return CloseHandle((HANDLE)file) != 0;
 }
 
 bool deleteFile(const char *name)
 {
+    watchFileOperation();
     return DeleteFileA(name) != 0;
 }
 
 bool renameFile(const char *from, const char *to)
 {
+    watchFileOperation();
     return MoveFileExA(from, to, MOVEFILE_WRITE_THROUGH) != 0;
 }
 
 bool replaceFile(const char *from, const char *to)
 {
+    watchFileOperation();
     return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
 bool linkFile(const char *from, const char *to)
 {
+    watchFileOperation();
     return CreateHardLinkA(to, from, nullptr) != 0;
 }
 
 bool copyFileFlushed(const char *from, const char *to)
 {
+    watchFileOperation();
     HANDLE in = openDiskFileForReading(from);
     if (in == INVALID_HANDLE_VALUE)
         return false;

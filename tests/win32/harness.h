@@ -39,4 +39,9 @@ HWND makeTrayWindow();
 // Whether the stand-in received WM_DESTROY since it was made.
 bool trayWindowDestroyed();
 
+// A run of the test program that only saves a jigsaw and ends at one of the
+// save's file operations (save_crash_test.cpp): its exit code when this run
+// is one, else -1.
+int runAsSaveChild();
+
 #endif

@@ -173,6 +173,9 @@ bool trayWindowDestroyed()
 
 int main(int argc, char **argv)
 {
+    int child = runAsSaveChild();
+    if (child >= 0)
+        return child;
     ::testing::InitGoogleTest(&argc, argv);
     appInstance = GetModuleHandleA(nullptr);
     registerWindowClasses(appInstance);

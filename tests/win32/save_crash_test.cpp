@@ -1,0 +1,125 @@
+// save_crash_test.cpp: saves through the Win32 file layer that end, as a crash would end them, at each of their file operations
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <string>
+
+#include "app/system_win32.h"
+#include "messages/message_table.h"
+#include "model/datafile.h"
+#include "tests/shared/jigsaw_files.h"
+#include "tests/win32/harness.h"
+
+namespace {
+
+// The child's orders: "n name", in the environment it inherits.
+const char CHILD_ORDERS[] = "VEXTARI_SAVE_ENDS_AT";
+const UINT ENDED_AT_OPERATION = 86;
+
+int operationsLeft;
+
+void endAtTheLastOperation()
+{
+    if (--operationsLeft == 0)
+        ExitProcess(ENDED_AT_OPERATION);
+}
+
+// The title of the jigsaw that the named file holds, "none" when it does not load.
+std::string titleIn(const std::string &name)
+{
+    std::string title = loadJigsaw(name.c_str()) == MSG_NONE ? jigsawStatus.title : "none";
+    freeJigsawBlocks(true);
+    return title;
+}
+
+// Runs this program as a child that saves the jigsaw titled "new" under
+// name and ends as its n-th file operation begins; its exit code.
+DWORD saveInAChildEndingAt(int n, const std::string &name)
+{
+    std::string orders = std::to_string(n) + " " + name;
+    SetEnvironmentVariableA(CHILD_ORDERS, orders.c_str());
+    char program[MAX_PATH];
+    GetModuleFileNameA(nullptr, program, sizeof program);
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION child = {};
+    BOOL started = CreateProcessA(program, nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &child);
+    SetEnvironmentVariableA(CHILD_ORDERS, nullptr);
+    if (!started)
+        return (DWORD)-1;
+    DWORD code = (DWORD)-1;
+    if (WaitForSingleObject(child.hProcess, 60000) == WAIT_OBJECT_0)
+        GetExitCodeProcess(child.hProcess, &code);
+    else
+        TerminateProcess(child.hProcess, 1);
+    CloseHandle(child.hThread);
+    CloseHandle(child.hProcess);
+    return code;
+}
+
+} // namespace
+
+int runAsSaveChild()
+{
+    char orders[MAX_PATH + 16];
+    DWORD length = GetEnvironmentVariableA(CHILD_ORDERS, orders, sizeof orders);
+    if (length == 0 || length >= sizeof orders)
+        return -1;
+    char *name = strchr(orders, ' ');
+    if (!name)
+        return 2;
+    *name++ = 0;
+    buildSmallJigsaw(SHAPE_TRADITIONAL1);
+    strcpy(jigsawStatus.title, "new");
+    operationsLeft = atoi(orders);
+    fileOperationWatch = endAtTheLastOperation;
+    return saveJigsaw(name) ? 0 : 1;
+}
+
+// A save ended at its n-th file operation, for every n, through
+// CreateHardLinkA and MoveFileExA: after each end the data file and its
+// backup load and hold the statuses that they may, and the next save
+// leaves nothing over.
+TEST_F(DataFileTest, ASaveEndedAtAnyFileOperationLeavesTheDataFileWhole)
+{
+    std::string name = path("CRASH.ZKV");
+    bool finished = false;
+    for (int n = 1; !finished && n < 40; n++) {
+        SCOPED_TRACE(testing::Message() << "operation " << n);
+        buildSmallJigsaw(SHAPE_TRADITIONAL1);
+        strcpy(jigsawStatus.title, "older");
+        ASSERT_TRUE(saveJigsaw(name.c_str()));
+        strcpy(jigsawStatus.title, "previous");
+        ASSERT_TRUE(saveJigsaw(name.c_str()));
+        freeJigsawBlocks(true);
+
+        DWORD code = saveInAChildEndingAt(n, name);
+        ASSERT_TRUE(code == 0 || code == ENDED_AT_OPERATION) << code;
+        finished = code == 0;
+
+        std::string data = titleIn(name), backup = titleIn(name + ".BAK");
+        EXPECT_TRUE(data == "previous" || data == "new") << data;
+        EXPECT_TRUE(backup == (data == "previous" ? "older" : "previous") || (!finished && backup == "older"))
+            << data << " with the backup " << backup;
+        if (finished) {
+            EXPECT_EQ(data, "new");
+            EXPECT_FALSE(fileIsThere(name + ".TMP"));
+            EXPECT_FALSE(fileIsThere(name + ".OLD"));
+        }
+
+        buildSmallJigsaw(SHAPE_TRADITIONAL1);
+        strcpy(jigsawStatus.title, "next");
+        ASSERT_TRUE(saveJigsaw(name.c_str()));
+        freeJigsawBlocks(true);
+        EXPECT_EQ(titleIn(name), "next");
+        EXPECT_EQ(titleIn(name + ".BAK"), data);
+        EXPECT_FALSE(fileIsThere(name + ".TMP"));
+        EXPECT_FALSE(fileIsThere(name + ".OLD"));
+    }
+    EXPECT_TRUE(finished);
+}
