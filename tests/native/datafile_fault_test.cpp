@@ -21,33 +21,15 @@ struct DataFileFaults : DataFileTest {
         hostResetSystem();
         DataFileTest::TearDown();
     }
-    // The title of the jigsaw that the named file holds, "none" when it does not load.
+    // The title of the jigsaw that the named file holds, "none" when it does
+    // not load, read with no fault injected.
     std::string titleIn(const std::string &name)
     {
-        JigsawStatus kept = jigsawStatus;
-        BlockHandle blocks[3] = {pieceTableHandle, trayTableHandle, pictureHandle};
-        pieceTableHandle = trayTableHandle = pictureHandle = nullptr;
         int failAt = hostSystem.failFileOperationAt;
         hostSystem.failFileOperationAt = 0;
-        std::string title = loadJigsaw(name.c_str()) == MSG_NONE ? jigsawStatus.title : "none";
-        freeJigsawBlocks(true);
+        std::string title = titleInFile(name);
         hostSystem.failFileOperationAt = failAt;
-        jigsawStatus = kept;
-        pieceTableHandle = blocks[0];
-        trayTableHandle = blocks[1];
-        pictureHandle = blocks[2];
         return title;
-    }
-    // Saves the jigsaw titled "older" and then "previous" under name, so
-    // that the backup holds the one and the data file the other; the record
-    // is left titled "new".
-    void saveOlderThenPrevious(const std::string &name)
-    {
-        strcpy(jigsawStatus.title, "older");
-        ASSERT_TRUE(saveJigsaw(name.c_str()));
-        strcpy(jigsawStatus.title, "previous");
-        ASSERT_TRUE(saveJigsaw(name.c_str()));
-        strcpy(jigsawStatus.title, "new");
     }
 };
 
@@ -161,22 +143,7 @@ TEST_F(DataFileFaults, SaveEndedAtAnyFileOperationLeavesTheDataFileWhole)
                 EXPECT_EQ(WEXITSTATUS(status), 0);
             }
 
-            std::string data = titleIn(name), backup = titleIn(name + ".BAK");
-            EXPECT_TRUE(data == "previous" || data == "new") << data;
-            EXPECT_TRUE(backup == (data == "previous" ? "older" : "previous") || (!finished && backup == "older"))
-                << data << " with the backup " << backup;
-            if (finished) {
-                EXPECT_EQ(data, "new");
-                EXPECT_FALSE(fileIsThere(name + ".TMP"));
-                EXPECT_FALSE(fileIsThere(name + ".OLD"));
-            }
-
-            strcpy(jigsawStatus.title, "next");
-            ASSERT_TRUE(saveJigsaw(name.c_str()));
-            EXPECT_EQ(titleIn(name), "next");
-            EXPECT_EQ(titleIn(name + ".BAK"), data);
-            EXPECT_FALSE(fileIsThere(name + ".TMP"));
-            EXPECT_FALSE(fileIsThere(name + ".OLD"));
+            expectWholeAfterAnEndedSave(name, finished);
         }
         EXPECT_TRUE(finished);
     }

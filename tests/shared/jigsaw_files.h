@@ -20,6 +20,7 @@
 #endif
 
 #include "imaging/picture.h"
+#include "messages/message_table.h"
 #include "model/datafile.h"
 #include "model/status.h"
 
@@ -207,5 +208,57 @@ struct DataFileTest : ::testing::Test {
         return readWholeFile(name);
     }
 };
+
+// The title of the jigsaw that the named file holds, "none" when it does not
+// load; the record and the blocks in memory stay as they were.
+inline std::string titleInFile(const std::string &name)
+{
+    JigsawStatus kept = jigsawStatus;
+    BlockHandle blocks[3] = {pieceTableHandle, trayTableHandle, pictureHandle};
+    pieceTableHandle = trayTableHandle = pictureHandle = nullptr;
+    std::string title = loadJigsaw(name.c_str()) == MSG_NONE ? jigsawStatus.title : "none";
+    freeJigsawBlocks(true);
+    jigsawStatus = kept;
+    pieceTableHandle = blocks[0];
+    trayTableHandle = blocks[1];
+    pictureHandle = blocks[2];
+    return title;
+}
+
+// Saves the jigsaw in memory titled "older" and then "previous" under name,
+// so that the backup holds the one and the data file the other; the record
+// is left titled "new".
+inline void saveOlderThenPrevious(const std::string &name)
+{
+    strcpy(jigsawStatus.title, "older");
+    ASSERT_TRUE(saveJigsaw(name.c_str()));
+    strcpy(jigsawStatus.title, "previous");
+    ASSERT_TRUE(saveJigsaw(name.c_str()));
+    strcpy(jigsawStatus.title, "new");
+}
+
+// After a save of "new" over what saveOlderThenPrevious left, ended early or
+// (finished) run to its end: the data file and its backup load and hold the
+// statuses that they may, and the next save of the jigsaw in memory leaves
+// nothing over.
+inline void expectWholeAfterAnEndedSave(const std::string &name, bool finished)
+{
+    std::string data = titleInFile(name), backup = titleInFile(name + ".BAK");
+    EXPECT_TRUE(data == "previous" || data == "new") << data;
+    EXPECT_TRUE(backup == (data == "previous" ? "older" : "previous") || (!finished && backup == "older"))
+        << data << " with the backup " << backup;
+    if (finished) {
+        EXPECT_EQ(data, "new");
+        EXPECT_FALSE(fileIsThere(name + ".TMP"));
+        EXPECT_FALSE(fileIsThere(name + ".OLD"));
+    }
+
+    strcpy(jigsawStatus.title, "next");
+    ASSERT_TRUE(saveJigsaw(name.c_str()));
+    EXPECT_EQ(titleInFile(name), "next");
+    EXPECT_EQ(titleInFile(name + ".BAK"), data);
+    EXPECT_FALSE(fileIsThere(name + ".TMP"));
+    EXPECT_FALSE(fileIsThere(name + ".OLD"));
+}
 
 #endif

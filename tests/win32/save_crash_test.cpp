@@ -10,7 +10,6 @@
 #include <string>
 
 #include "app/system_win32.h"
-#include "messages/message_table.h"
 #include "model/datafile.h"
 #include "tests/shared/jigsaw_files.h"
 #include "tests/win32/harness.h"
@@ -27,14 +26,6 @@ void endAtTheLastOperation()
 {
     if (--operationsLeft == 0)
         ExitProcess(ENDED_AT_OPERATION);
-}
-
-// The title of the jigsaw that the named file holds, "none" when it does not load.
-std::string titleIn(const std::string &name)
-{
-    std::string title = loadJigsaw(name.c_str()) == MSG_NONE ? jigsawStatus.title : "none";
-    freeJigsawBlocks(true);
-    return title;
 }
 
 // Runs this program as a child that saves the jigsaw titled "new" under
@@ -92,34 +83,12 @@ TEST_F(DataFileTest, ASaveEndedAtAnyFileOperationLeavesTheDataFileWhole)
     for (int n = 1; !finished && n < 40; n++) {
         SCOPED_TRACE(testing::Message() << "operation " << n);
         buildSmallJigsaw(SHAPE_TRADITIONAL1);
-        strcpy(jigsawStatus.title, "older");
-        ASSERT_TRUE(saveJigsaw(name.c_str()));
-        strcpy(jigsawStatus.title, "previous");
-        ASSERT_TRUE(saveJigsaw(name.c_str()));
-        freeJigsawBlocks(true);
+        ASSERT_NO_FATAL_FAILURE(saveOlderThenPrevious(name));
 
         DWORD code = saveInAChildEndingAt(n, name);
         ASSERT_TRUE(code == 0 || code == ENDED_AT_OPERATION) << code;
         finished = code == 0;
-
-        std::string data = titleIn(name), backup = titleIn(name + ".BAK");
-        EXPECT_TRUE(data == "previous" || data == "new") << data;
-        EXPECT_TRUE(backup == (data == "previous" ? "older" : "previous") || (!finished && backup == "older"))
-            << data << " with the backup " << backup;
-        if (finished) {
-            EXPECT_EQ(data, "new");
-            EXPECT_FALSE(fileIsThere(name + ".TMP"));
-            EXPECT_FALSE(fileIsThere(name + ".OLD"));
-        }
-
-        buildSmallJigsaw(SHAPE_TRADITIONAL1);
-        strcpy(jigsawStatus.title, "next");
-        ASSERT_TRUE(saveJigsaw(name.c_str()));
-        freeJigsawBlocks(true);
-        EXPECT_EQ(titleIn(name), "next");
-        EXPECT_EQ(titleIn(name + ".BAK"), data);
-        EXPECT_FALSE(fileIsThere(name + ".TMP"));
-        EXPECT_FALSE(fileIsThere(name + ".OLD"));
+        expectWholeAfterAnEndedSave(name, finished);
     }
     EXPECT_TRUE(finished);
 }
