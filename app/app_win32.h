@@ -12,8 +12,6 @@
 int runVextari(HINSTANCE instance, const char *arguments);
 // Registers the four window classes, sharing one grey background brush.
 void registerWindowClasses(HINSTANCE instance);
-// Runs the main loop until the quit message; returns its code.
-int runMainLoop();
 
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK helpWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -42,8 +40,6 @@ void keepPictureBehindTray();
 HWND createHelpWindow();
 // F1: the help file beside the program, or else the program's own help.
 void showHelp();
-// A new full-screen picture window, hidden, owned by the tray window.
-HWND createFullScreenWindow();
 // Brings the Tray menu in line with the trays.
 void refreshTrayMenu();
 // Enables the picture commands and shows the full-screen picture.

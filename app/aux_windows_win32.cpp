@@ -7,7 +7,8 @@
 #include "imaging/imaging_win32.h"
 #include "messages/feedback_win32.h"
 
-HWND createFullScreenWindow()
+// A new full-screen picture window, hidden, owned by the tray window.
+static HWND createFullScreenWindow()
 {
     HWND desktop = GetDesktopWindow();
     RECT screen;

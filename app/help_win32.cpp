@@ -27,8 +27,6 @@ static LRESULT CALLBACK keyOfHelpText(HWND control, UINT message, WPARAM wParam,
         PostMessageA(GetParent(control), WM_CLOSE, 0, 0);
         return 0;
     }
-    if (!helpText.editProc)
-        return DefWindowProcA(control, message, wParam, lParam);
     return CallWindowProcA(helpText.editProc, control, message, wParam, lParam);
 }
 
@@ -126,7 +124,7 @@ static void showHelpText()
             windowClass.lpszClassName = HELP_TEXT_CLASS;
             helpText.registered = RegisterClassA(&windowClass) != 0;
         }
-        // Wide enough for the text's 80 columns, as high as half the work area.
+        // Wide enough for the text's 80 columns, two thirds of the work area high.
         RECT area;
         SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
         int width = 86 * 8 + GetSystemMetrics(SM_CXVSCROLL) + 2 * GetSystemMetrics(SM_CXSIZEFRAME);
@@ -134,7 +132,7 @@ static void showHelpText()
         if (width > area.right - area.left)
             width = area.right - area.left;
         helpText.window = CreateWindowA(HELP_TEXT_CLASS, HELP_TEXT_TITLE,
-                                       WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX,
+                                       WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
                                        area.left + (area.right - area.left - width) / 2,
                                        area.top + (area.bottom - area.top - height) / 2, width, height, mainWindow,
                                        nullptr, appInstance, nullptr);

@@ -41,7 +41,7 @@ void registerWindowClasses(HINSTANCE instance)
     }
 }
 
-int runMainLoop()
+static int runMainLoop()
 {
     MSG message;
     for (;;) {

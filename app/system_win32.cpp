@@ -114,12 +114,6 @@ bool deleteFile(const char *name)
     return DeleteFileA(name) != 0;
 }
 
-bool renameFile(const char *from, const char *to)
-{
-    watchFileOperation();
-    return MoveFileExA(from, to, MOVEFILE_WRITE_THROUGH) != 0;
-}
-
 bool replaceFile(const char *from, const char *to)
 {
     watchFileOperation();

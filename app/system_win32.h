@@ -3,7 +3,7 @@
 #define VEXTARI_APP_SYSTEM_WIN32_H
 
 // Called as each file operation of the seam begins (open, create, read,
-// write, flush, close, delete, rename, replace, link, copy); null in the
+// write, flush, close, delete, replace, link, copy); null in the
 // game. The Win32 tests end a process there, as a crash or a power cut would.
 extern void (*fileOperationWatch)();
 

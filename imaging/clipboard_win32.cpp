@@ -190,7 +190,7 @@ static int decodeFrame(IWICImagingFactory *factory, IWICBitmapFrameDecode *frame
     return result;
 }
 
-int captureEncodedPicture(const void *data, size_t length, int minSide, int maxSide)
+static int captureEncodedPicture(const void *data, size_t length, int minSide, int maxSide)
 {
     if (length == 0 || length > 0xFFFFFFFFu)
         return MSG_NO_IMAGE;

@@ -37,8 +37,6 @@ void drawSamplePiece(HWND pane);
 // rectangle at (x, y) of target, turned by its orientation, over brush or,
 // without one, over what the target shows there. The target is written once.
 void drawPiece(int piece, HDC target, int x, int y, int width, int height, bool centred, HBRUSH brush);
-// The second lines of square pieces along the picture's border.
-void drawSquareBorderLines(HDC dc, int piece, const PieceOutline *outline);
 // Turns the n x n content of the bitmap selected in dc clockwise by
 // orientation quarter turns, through the rotation blocks.
 void rotateCell(HDC dc, HBITMAP bitmap, int n, int orientation);

@@ -47,7 +47,7 @@ void rotateCell(HDC dc, HBITMAP bitmap, int n, int orientation)
     unlockBlock(rotationSource);
 }
 
-void drawSquareBorderLines(HDC dc, int piece, const PieceOutline *outline)
+static void drawSquareBorderLines(HDC dc, int piece, const PieceOutline *outline)
 {
     BorderLine lines[4];
     int count = squareBorderLines(piece, jigsawStatus.columns, jigsawStatus.rows, outline->points, lines);

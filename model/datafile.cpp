@@ -12,7 +12,10 @@
 #include "model/shapes.h"
 #include "model/status.h"
 
-BlockHandle readBlock(FileHandle file, uint32_t size, int *code)
+// Allocates a block of size bytes and fills it with one read; what the read
+// does not reach is zeroed. Null after setting *code to MSG_LOAD_NO_MEMORY or
+// MSG_READ_ERROR.
+static BlockHandle readBlock(FileHandle file, uint32_t size, int *code)
 {
     BlockHandle block = allocBlock(size, false);
     if (!block) {
@@ -36,7 +39,8 @@ BlockHandle readBlock(FileHandle file, uint32_t size, int *code)
     return block;
 }
 
-bool writeBlock(FileHandle file, BlockHandle handle, uint32_t size)
+// Writes the first size bytes of the block in one write.
+static bool writeBlock(FileHandle file, BlockHandle handle, uint32_t size)
 {
     void *data = lockBlock(handle);
     bool written = data && writeFile(file, data, size);

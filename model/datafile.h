@@ -45,12 +45,6 @@ bool saveJigsaw(const char *name);
 // checkJigsaw) or MSG_LOAD_NO_MEMORY (11). On failure no block is left.
 int loadJigsaw(const char *name);
 
-// Allocates a zero-filled block of size bytes and fills it with one read.
-// Null after setting *code to MSG_LOAD_NO_MEMORY or MSG_READ_ERROR.
-BlockHandle readBlock(FileHandle file, uint32_t size, int *code);
-// Writes the first size bytes of the block in one write.
-bool writeBlock(FileHandle file, BlockHandle handle, uint32_t size);
-
 // Why a jigsaw is refused: a short English text naming the first value that
 // is out of line, or null when the jigsaw in memory (record and the three
 // blocks) is one that the program could have written. Every size, count and

@@ -43,8 +43,6 @@ int64_t fileLength(FileHandle file);
 bool flushFile(FileHandle file);
 bool closeFile(FileHandle file);
 bool deleteFile(const char *name);
-// Renames a file; fails when a file of the new name exists.
-bool renameFile(const char *from, const char *to);
 // Renames a file over another, replacing it, and writes the change through.
 bool replaceFile(const char *from, const char *to);
 bool fileExists(const char *name);

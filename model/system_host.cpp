@@ -203,16 +203,6 @@ bool deleteFile(const char *name)
     return unlink(name) == 0;
 }
 
-bool renameFile(const char *from, const char *to)
-{
-    if (injectedFault("rename"))
-        return false;
-    struct stat info;
-    if (lstat(to, &info) == 0)
-        return false;
-    return rename(from, to) == 0;
-}
-
 // Makes a rename in the directory of name durable.
 static void syncDirectoryOf(const char *name)
 {
