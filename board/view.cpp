@@ -63,6 +63,10 @@ void scrollBoard(bool vertical, int code, int thumb)
     int64_t view = vertical ? js.boardClientHeight : js.boardClientWidth;
     int64_t picture = vertical ? js.pictureHeight : js.pictureWidth;
     int64_t line = vertical ? js.pieceHeight : js.pieceWidth;
+    // Where the whole picture shows, its scroll bar is disabled and the view
+    // stays centred; only the wheel asks here.
+    if (picture <= view)
+        return;
     int64_t o = offset;
     int64_t wanted;
     switch (code) {

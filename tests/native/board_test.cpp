@@ -233,6 +233,25 @@ TEST_F(Board, ScrollingMovesTheOffsetAndThePixelsThatStay)
     }
 }
 
+TEST_F(Board, APictureThatFitsItsWindowStaysCentredWhateverScrollIsAsked)
+{
+    // 300 x 1000 pixels in a 500 x 400 client: centred across, scrolling down.
+    makeBoard(12, 1000 / 28 + 1, 25, 28);
+    JigsawStatus &js = jigsawStatus;
+    js.pictureWidth = 300;
+    js.pictureHeight = 1000;
+    setView(-100, 0, 500, 400);
+    for (int code : {BOARD_LINE_UP, BOARD_LINE_DOWN, BOARD_PAGE_DOWN, BOARD_BOTTOM, BOARD_THUMB_POSITION}) {
+        SCOPED_TRACE(testing::Message() << "code " << code);
+        hostResetBoard();
+        scrollBoard(false, code, 50);
+        EXPECT_EQ(js.boardScrollX, -100);
+        EXPECT_TRUE(hostBoard.scrolls.empty());
+    }
+    scrollBoard(true, BOARD_LINE_DOWN, 0);
+    EXPECT_EQ(js.boardScrollY, 28);
+}
+
 TEST_F(Board, VisibleRangesStopAtTheClientAreaAndAreEmptyWhenNothingShows)
 {
     // Columns: squares from 25c - 6 - scrollX, 37 wide; rows from 27r - 5 - scrollY.
