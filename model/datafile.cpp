@@ -50,11 +50,6 @@ static bool writeBlock(FileHandle file, BlockHandle handle, uint32_t size)
 
 // ------------------------------------------------------------------ checks
 
-static int trayCapacity(int tray)
-{
-    return tray == 0 ? jigsawStatus.firstTrayCapacity : jigsawStatus.otherTrayCapacity;
-}
-
 static uint64_t pieceTableNeed()
 {
     return pieceTableLength(jigsawStatus.pointsPerPiece, jigsawStatus.pieceCount);

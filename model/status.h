@@ -129,6 +129,11 @@ extern char pathBuffer[PATH_LENGTH];
 extern bool displayOnly;
 extern bool jigsawOpen;
 
+// Slot capacity of a tray of the jigsaw in play.
+inline int trayCapacity(int tray)
+{
+    return tray == 0 ? jigsawStatus.firstTrayCapacity : jigsawStatus.otherTrayCapacity;
+}
 // Length in bytes of one PieceRecord of the jigsaw in play.
 inline int pieceRecordLength() { return pieceRecordLengthFor(jigsawStatus.pointsPerPiece); }
 

@@ -13,6 +13,7 @@
 #include <string.h>
 #include <time.h>
 
+#include "app/create_dialogs.h"
 #include "imaging/picture.h"
 #include "messages/message_table.h"
 #include "model/create.h"
@@ -196,9 +197,7 @@ static int commandNew(int argc, char **argv)
         return 1;
     }
     if (captured != MSG_NONE) {
-        failMessage(captured, captured == MSG_IMAGE_TOO_SMALL   ? NUMBER_TEXT(PICTURE_SIDE_MIN)
-                              : captured == MSG_IMAGE_TOO_LARGE ? NUMBER_TEXT(PICTURE_SIDE_MAX)
-                                                                : "");
+        failMessage(captured, captureArgument(captured));
         return 1;
     }
 
@@ -220,9 +219,7 @@ static int commandNew(int argc, char **argv)
         js.allowReset = 0;
 
     // Create jigsaw: the title as the edit holds it, at most 79 characters.
-    memset(js.title, 0, sizeof js.title);
-    if (o.title)
-        strncpy(js.title, o.title, TITLE_LENGTH - 1);
+    takeTitle(o.title ? o.title : "");
     int created = createJigsaw(o.dataFile);
     if (created != MSG_NONE) {
         failMessage(created, created == MSG_NEW_SAVE_FAILED ? o.dataFile : nullptr);

@@ -5,11 +5,6 @@
 #include "trays/tray_ui.h"
 #include "trays/trays.h"
 
-int trayCapacity(int tray)
-{
-    return tray == 0 ? jigsawStatus.firstTrayCapacity : jigsawStatus.otherTrayCapacity;
-}
-
 static TraySlot *lockSlots() { return (TraySlot *)lockBlock(trayTableHandle); }
 static void unlockSlots() { unlockBlock(trayTableHandle); }
 

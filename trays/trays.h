@@ -56,8 +56,6 @@ void compactTray(int tray);
 // Moves the piece in a slot of the current tray (or, with -1, every piece of
 // it) to the transfer target.
 void transferPieces(int slot);
-// Slot capacity of a tray.
-int trayCapacity(int tray);
 
 // ---- the view
 
