@@ -231,9 +231,10 @@ static void onEndSession(WPARAM ending)
 }
 
 // What the mouse wheel has turned short of a whole notch (a fine wheel
-// sends parts of one).
+// sends parts of one), and over which window.
 static struct {
     int unspent;
+    bool overBoard;
 } wheel;
 
 // The mouse wheel scrolls the window under the cursor, a row of the tray or
@@ -243,11 +244,14 @@ static void onMouseWheel(WPARAM wParam, LPARAM lParam)
 {
     if (!jigsawOpen)
         return;
+    POINT at = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
+    bool board = pictureWindow && WindowFromPoint(at) == pictureWindow;
+    if (board != wheel.overBoard)
+        wheel.unspent = 0;
+    wheel.overBoard = board;
     wheel.unspent += GET_WHEEL_DELTA_WPARAM(wParam);
     int notches = wheel.unspent / WHEEL_DELTA;
     wheel.unspent -= notches * WHEEL_DELTA;
-    POINT at = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
-    bool board = pictureWindow && WindowFromPoint(at) == pictureWindow;
     bool across = (LOWORD(wParam) & MK_SHIFT) != 0;
     for (int i = 0; i < (notches < 0 ? -notches : notches); i++) {
         if (board)

@@ -459,7 +459,7 @@ TEST_F(ShellWindows, TheTrayWindowsDestructionClosesThePictureWindowFirst)
 
 // The wheel, which reaches the tray window that keeps the focus, scrolls the
 // window under the cursor: the tray by a row, the board by a piece, across
-// with Shift; turns of less than a notch add up.
+// with Shift; turns of less than a notch add up over one window.
 TEST_F(ShellWindows, TheWheelScrollsTheWindowUnderTheCursor)
 {
     makeJigsaw(1600, 1200, 25, SHAPE_SQUARE);
@@ -481,6 +481,11 @@ TEST_F(ShellWindows, TheWheelScrollsTheWindowUnderTheCursor)
     EXPECT_EQ(js.topRow[0], 1);
     mainWindowProc(mainWindow, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA / 2), overTray);
     EXPECT_EQ(js.topRow[0], 0);
+    // Half a notch over each window is no notch over either.
+    mainWindowProc(mainWindow, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA / 2), overTray);
+    mainWindowProc(mainWindow, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA / 2), overBoard);
+    EXPECT_EQ(js.topRow[0], 0);
+    EXPECT_EQ(js.boardScrollY, y);
 
     mainWindowProc(mainWindow, WM_MOUSEWHEEL, MAKEWPARAM(0, -2 * WHEEL_DELTA), overBoard);
     EXPECT_EQ(js.boardScrollY, y + 2 * js.pieceHeight);
