@@ -5,6 +5,7 @@
 #include "app/globals_win32.h"
 #include "board/board.h"
 #include "model/command_line.h"
+#include "model/datafile.h"
 #include "trays/trays.h"
 
 HWND mainWindow;
@@ -61,6 +62,8 @@ static int runMainLoop()
     }
 }
 
+static_assert(DATA_NAME_LENGTH == 246, "the start's message names the longest data file name");
+
 int runVextari(HINSTANCE instance, const char *arguments)
 {
     CreateMutexA(nullptr, TRUE, "ZKVAlreadyOpen");
@@ -70,7 +73,7 @@ int runVextari(HINSTANCE instance, const char *arguments)
     registerWindowClasses(instance);
     if (!takeCommandLine(arguments)) {
         MessageBeep(MB_ICONWARNING);
-        MessageBoxA(nullptr, "The file name given to Vextari is too long: a data file name has at most 259 characters.",
+        MessageBoxA(nullptr, "The file name given to Vextari is too long: a data file name has at most 246 characters.",
                     "Error", MB_OK | MB_ICONWARNING);
         return 1;
     }

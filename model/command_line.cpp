@@ -3,18 +3,21 @@
 
 #include <string.h>
 
+#include "model/datafile.h"
 #include "model/status.h"
 
 bool takeCommandLine(const char *arguments)
 {
     if (arguments && *arguments) {
         // The name is measured before anything is copied, so that a name too
-        // long for the buffer is refused rather than cut into another one.
+        // long is refused rather than cut into another one. A name that fits
+        // the buffer but leaves no room for its backup names would load and
+        // then never save, so it is refused too.
         size_t length = 0;
         for (const char *c = arguments; *c; c++)
             if (*c != '"')
                 length++;
-        if (length >= PATH_LENGTH)
+        if (length >= PATH_LENGTH || length > DATA_NAME_LENGTH)
             return false;
         char *out = pathBuffer;
         for (const char *c = arguments; *c; c++) {

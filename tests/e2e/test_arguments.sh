@@ -12,7 +12,8 @@ else
     fail "display-only mode with an empty clipboard still runs after 60 s"
 fi
 
-# A name longer than 259 characters is refused with a message, not cut.
+# A name longer than a data file name can be and still be saved (246
+# characters) is refused with a message, not cut.
 LONG=$(printf 'N%.0s' $(seq 1 300))
 start_game "$LONG"
 if wait_window "Error" 60; then

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/command_line.h"
+#include "model/datafile.h"
 #include "model/status.h"
 
 namespace {
@@ -58,15 +59,20 @@ TEST_F(CommandLine, WithoutArgumentTheDefaultFileIsUsedOnlyWhenItExists)
     EXPECT_STREQ(dataFileName, "JIGSAW.ZKV");
 }
 
-TEST_F(CommandLine, ANameTooLongForTheBufferIsRefusedWhole)
+// A name too long for the buffer, or too long to be saved under (its backup
+// names would not fit), is refused whole.
+TEST_F(CommandLine, ANameTooLongToBeSavedIsRefusedWhole)
 {
     takeCommandLine("KEPT.ZKV");
-    std::string fits(259, 'a');
-    std::string tooLong = "\"" + std::string(260, 'b') + "\"";
-    EXPECT_FALSE(takeCommandLine(tooLong.c_str()));
-    EXPECT_STREQ(dataFileName, "KEPT.ZKV"); // nothing changed
+    for (size_t length : {DATA_NAME_LENGTH + 1, PATH_LENGTH - 1, PATH_LENGTH, 300}) {
+        SCOPED_TRACE(length);
+        std::string tooLong = "\"" + std::string(length, 'b') + "\"";
+        EXPECT_FALSE(takeCommandLine(tooLong.c_str()));
+        EXPECT_STREQ(dataFileName, "KEPT.ZKV"); // nothing changed
+    }
+    std::string fits(DATA_NAME_LENGTH, 'a');
     EXPECT_TRUE(takeCommandLine(("\"" + fits + "\"").c_str()));
-    EXPECT_EQ(strlen(dataFileName), 259u);
+    EXPECT_EQ(strlen(dataFileName), (size_t)DATA_NAME_LENGTH);
 }
 
 } // namespace
