@@ -29,7 +29,7 @@ void releaseGhostBitmap()
 
 void paintGhost(int x, int y, int piece)
 {
-    if (!ghostBitmap || !pictureWindow)
+    if (!ghostBitmap || !pictureWindow || (piece < 0 && !ghostShown))
         return;
     int side = jigsawStatus.cellSize;
     HDC board = GetDC(pictureWindow);
