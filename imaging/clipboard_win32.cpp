@@ -3,6 +3,8 @@
 
 #include <wincodec.h>
 
+#include <string.h>
+
 #include "app/globals_win32.h"
 #include "imaging/clipboard_win32.h"
 #include "imaging/imaging_win32.h"
@@ -131,7 +133,8 @@ int captureDibPicture(const void *dib, size_t length, int minSide, int maxSide)
 }
 
 // Rows of 32-bit pixels with straight alpha, laid over white into the
-// block's 24-bit rows; fully opaque pixels keep their bytes.
+// block's 24-bit rows; fully opaque pixels keep their bytes. The row's
+// padding is zeroed, so that the data file holds nothing but the picture.
 static void layOverWhite(const uint8_t *pixels, int width, uint8_t *row)
 {
     for (int x = 0; x < width; x++, pixels += 4, row += 3) {
@@ -139,6 +142,7 @@ static void layOverWhite(const uint8_t *pixels, int width, uint8_t *row)
         for (int k = 0; k < 3; k++)
             row[k] = (uint8_t)((pixels[k] * alpha + white) / 255);
     }
+    memset(row, 0, (size_t)(pictureStride(width) - 3 * (uint64_t)width));
 }
 
 // Rows decoded per call: few calls, and a small buffer even for wide pictures.

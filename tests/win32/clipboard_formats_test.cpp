@@ -140,10 +140,12 @@ TEST_F(ClipboardFormats, PngAndJpegAreCapturedWithTheirPixels)
     for (auto c : cases) {
         SCOPED_TRACE(c.name);
         offer({{named(c.format), globalCopy(encode(c.kind, 67, 59))}});
+        dirtyFreedMemory(67, 59);
         ASSERT_EQ(capturePicture(50, 3750), MSG_NONE);
         EXPECT_EQ(jigsawStatus.pictureWidth, 67);
         EXPECT_EQ(jigsawStatus.pictureHeight, 59);
         EXPECT_LE(largestDifference(c.colour), c.tolerance);
+        EXPECT_TRUE(rowPaddingIsZero());
         freeJigsawBlocks(true);
     }
 }

@@ -105,10 +105,12 @@ TEST_F(Clipboard, BitmapsOfEveryDepthAreCapturedWithTheirPixels)
     };
     for (auto c : cases) {
         putOnClipboard(c.format, c.data);
+        dirtyFreedMemory(61, 53);
         ASSERT_EQ(capturePicture(50, 3750), MSG_NONE) << c.name;
         EXPECT_EQ(jigsawStatus.pictureWidth, 61);
         EXPECT_EQ(jigsawStatus.pictureHeight, 53);
         EXPECT_EQ(pictureDifferences(patternPixel), 0) << c.name;
+        EXPECT_TRUE(rowPaddingIsZero()) << c.name;
         freeJigsawBlocks(true);
     }
 }

@@ -90,6 +90,33 @@ void paintPixels(HDC dc, int x, int y, int w, int h, Colour colour)
     SetDIBitsToDevice(dc, x, y, w, h, 0, 0, 0, h, pixels.data(), &info, DIB_RGB_COLORS);
 }
 
+// The padding after each row's pixels, to four bytes, is zero, so that the
+// data file holds nothing but the picture.
+inline bool rowPaddingIsZero()
+{
+    int W = jigsawStatus.pictureWidth, H = jigsawStatus.pictureHeight;
+    size_t padding = (size_t)pictureStride(W) - 3 * (size_t)W;
+    void *block = lockBlock(pictureHandle);
+    bool zero = true;
+    for (int y = 0; y < H; y++)
+        for (size_t i = 0; i < padding; i++)
+            zero = zero && pictureRow(block, W, H, y)[3 * W + i] == 0;
+    unlockBlock(pictureHandle);
+    return zero;
+}
+
+// Leaves freed memory of a picture block's size full of a pattern, where
+// the next block of that size is likely to come from.
+inline void dirtyFreedMemory(int width, int height)
+{
+    uint32_t length = (uint32_t)pictureBlockLength(width, height);
+    BlockHandle dirty = allocBlock(length, false);
+    ASSERT_NE(dirty, nullptr);
+    memset(lockBlock(dirty), 0xAB, length);
+    unlockBlock(dirty);
+    freeBlock(dirty);
+}
+
 // A visible window with nothing of its own to paint, for the board and the tray.
 inline HWND makePlainWindow(int x, int y, int w, int h)
 {
