@@ -9,6 +9,11 @@
 // processor has SSE2 (the i686 build does not assume it).
 #include <emmintrin.h>
 #define SCALE_SSE2 1
+// An SSE2 function keeps some values on the stack, where they must be
+// aligned to 16 bytes; 32-bit Windows promises 4 (a window procedure may be
+// called so), and the i686 build is not compiled for SSE2, so these
+// functions align the stack themselves on entry.
+#define SSE2_FUNCTION __attribute__((target("sse2"), force_align_arg_pointer))
 #endif
 
 bool scaleWithSse2 = true;
@@ -86,8 +91,7 @@ static void sumColumns(const uint8_t *first, size_t stride, int rows, int bytes,
 
 #ifdef SCALE_SSE2
 // The same 16 columns at a time, down all the rows in two registers.
-__attribute__((target("sse2"))) static void sumColumnsSse2(const uint8_t *first, size_t stride, int rows, int bytes,
-                                                             uint16_t *columns)
+SSE2_FUNCTION static void sumColumnsSse2(const uint8_t *first, size_t stride, int rows, int bytes, uint16_t *columns)
 {
     __m128i zero = _mm_setzero_si128();
     int i = 0;
@@ -323,8 +327,7 @@ static void blendLines(const int16_t *low, const int16_t *high, int fy, int byte
 // the two weights are added by one multiply-add, and the single-precision
 // product with 1/10000 truncates to the same quotient for every sum up to
 // 255 x 10000 (checked for every one).
-__attribute__((target("sse2"))) static void blendLinesSse2(const int16_t *low, const int16_t *high, int fy,
-                                                             int bytes, uint8_t *out)
+SSE2_FUNCTION static void blendLinesSse2(const int16_t *low, const int16_t *high, int fy, int bytes, uint8_t *out)
 {
     __m128i weights = _mm_set1_epi32((fy << 16) | (100 - fy));
     __m128 tenThousandth = _mm_set1_ps(1.0f / 10000.0f);
