@@ -38,6 +38,12 @@ LRESULT CALLBACK pictureWindowProc(HWND window, UINT message, WPARAM wParam, LPA
         nextCell = -1;
         SetTimer(window, GHOST_TIMER, GHOST_TIMER_PERIOD, nullptr);
         return 0;
+    case WM_CLOSE:
+        // The picture window has no close box, but the taskbar or Alt+F4 can
+        // still ask: closing it quits the game, which saves first, rather
+        // than leaving the trays without their board.
+        PostMessageA(mainWindow, WM_CLOSE, 0, 0);
+        return 0;
     case WM_DESTROY:
         KillTimer(window, GHOST_TIMER);
         if (pictureWindow == window)

@@ -425,6 +425,20 @@ TEST_F(ShellWindows, QuittingWithAFailedSaveLetsThePlayerStay)
     makeTrayWindow();
 }
 
+// Closing the picture window (from the taskbar, or Alt+F4 while it is
+// active) asks the tray window to close, which quits, saving first; the
+// board stays until then.
+TEST_F(ShellWindows, ClosingThePictureWindowAsksTheTrayWindowToClose)
+{
+    buildJigsawWindows();
+    MSG message;
+    while (PeekMessageA(&message, mainWindow, WM_CLOSE, WM_CLOSE, PM_REMOVE)) {
+    }
+    SendMessageA(pictureWindow, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(IsWindow(pictureWindow));
+    EXPECT_TRUE(PeekMessageA(&message, mainWindow, WM_CLOSE, WM_CLOSE, PM_REMOVE));
+}
+
 TEST_F(ShellWindows, QuittingSavesFirst)
 {
     buildJigsawWindows();
