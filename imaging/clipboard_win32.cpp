@@ -285,7 +285,9 @@ bool copyPictureToClipboard()
             DeleteObject(bitmap);
         return false;
     }
-    if (!OpenClipboard(nullptr)) {
+    // Opened for the tray window: a clipboard emptied while opened for no
+    // window has no owner, and then takes no data on Windows.
+    if (!OpenClipboard(mainWindow)) {
         DeleteObject(bitmap);
         return false;
     }
