@@ -43,7 +43,7 @@ trap cleanup EXIT
 step "host build (g++, sanitizers)"
 if cmake -S . -B "$BUILD/host" -G Ninja -DCMAKE_BUILD_TYPE=Debug && cmake --build "$BUILD/host" -j "$JOBS"; then
     record "host build" passed
-    run_step "native tests" ctest --test-dir "$BUILD/host" -L native -j "$JOBS" --output-on-failure
+    run_step "native tests" ctest --test-dir "$BUILD/host" -L native -j "$JOBS" --timeout 600 --output-on-failure
 else
     record "host build" FAILED
     record "native tests" "not run"
@@ -73,14 +73,28 @@ if [ "$WINDOWS_BUILT" = 1 ]; then
         xdpyinfo >/dev/null 2>&1 && break
         sleep 0.1
     done
+    if ! kill -0 "$XVFB_PID" 2>/dev/null || ! xdpyinfo >/dev/null 2>&1; then
+        echo "test.sh: the virtual display :$display did not start" >&2
+        WINDOWS_BUILT=0
+    fi
+fi
+
+if [ "$WINDOWS_BUILT" = 1 ]; then
     export VEXTARI_TEST_PREFIX=1 VEXTARI_HOST_BUILD=$BUILD/host
     export WINEPREFIX=$BUILD/wineprefix
     source tools/wine-env.sh
     echo "display $DISPLAY, Wine prefix $WINEPREFIX"
     wine_prefix_ready
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+        echo "test.sh: the Wine prefix $WINEPREFIX could not be made" >&2
+        WINDOWS_BUILT=0
+    fi
+fi
+
+if [ "$WINDOWS_BUILT" = 1 ]; then
     wineserver -p </dev/null >/dev/null 2>&1
     # Wine's service processes start now, away from the test runner's pipes.
-    wineboot </dev/null >/dev/null 2>&1
+    timeout 300 wineboot </dev/null >/dev/null 2>&1
     run_step "win32 tests" ctest --test-dir "$BUILD/win32" -L win32 --output-on-failure
     run_step "end-to-end tests" ctest --test-dir "$BUILD/win32" -L e2e --output-on-failure
 else

@@ -48,7 +48,7 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
 fi
 export DEBIAN_FRONTEND=noninteractive
 # A source that cannot be reached must not stop the packages of the others.
-"${AS_ROOT[@]}" apt-get update -q || echo "setup: warning: apt-get update reported errors; going on" >&2
+"${AS_ROOT[@]}" apt-get update -q -o Acquire::Retries=3 || echo "setup: warning: apt-get update reported errors; going on" >&2
 # A package this release does not know is reported, not fatal: the step
 # that needs it fails later with its own message.
 known=()
@@ -59,5 +59,9 @@ for package in "${missing[@]}"; do
         echo "setup: warning: no package $package in this release" >&2
     fi
 done
-"${AS_ROOT[@]}" apt-get install -y -q --no-install-recommends "${known[@]}" </dev/null
+"${AS_ROOT[@]}" apt-get install -y -q --no-install-recommends -o Acquire::Retries=3 "${known[@]}" </dev/null
+if ! dpkg-query -W -f='${Status}' wine32:i386 2>/dev/null | grep -q '^install ok installed$'; then
+    echo "setup: Wine's 32-bit part (wine32:i386) could not be installed; the game cannot run without it" >&2
+    exit 1
+fi
 echo "setup: done"

@@ -12,7 +12,7 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 wine_prefix_ready() {
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
         mkdir -p "$WINEPREFIX"
-        wineboot --init >/dev/null 2>&1
+        timeout 600 wineboot --init >/dev/null 2>&1
         if [ -n "${VEXTARI_TEST_PREFIX:-}" ]; then
             # No sound device: every beep would otherwise wait for one. Wine's
             # own decorations make a window's X geometry its whole rectangle.
@@ -20,6 +20,7 @@ wine_prefix_ready() {
             wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
             wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
         fi
-        wineserver -w
+        # Bounded: a wineserver that some other start keeps going never ends.
+        timeout 120 wineserver -w
     fi
 }

@@ -71,7 +71,8 @@ placed_on_disk() { # placed_on_disk N: the data file says N pieces are placed
 
 # click X Y BUTTON: a press and release of a mouse button at a screen point.
 click() {
-    xdotool mousemove --sync "$1" "$2" click "$3"
+    timeout 5 xdotool mousemove --sync "$1" "$2" 2>/dev/null || xdotool mousemove "$1" "$2"
+    xdotool click "$3"
     sleep 0.25
 }
 
