@@ -28,6 +28,14 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
+# A test that overruns ends itself before the runner's limit (300 s), so that
+# its clean-up still runs: a game left behind would make every later start a
+# second copy, which ends at once.
+E2E_LIMIT=${E2E_LIMIT:-280}
+trap 'fail "still running after $E2E_LIMIT s"; exit 1' TERM
+{ sleep "$E2E_LIMIT" && kill -TERM $$; } </dev/null >/dev/null 2>&1 &
+E2E_PIDS+=($!)
+
 log() { echo "[$E2E_NAME] $*"; }
 fail() {
     echo "[$E2E_NAME] FAIL: $*"
