@@ -10,14 +10,15 @@ bool takeCommandLine(const char *arguments)
 {
     if (arguments && *arguments) {
         // The name is measured before anything is copied, so that a name too
-        // long is refused rather than cut into another one. A name that fits
-        // the buffer but leaves no room for its backup names would load and
-        // then never save, so it is refused too.
+        // long is refused rather than cut into another one. The limit is the
+        // longest name that leaves room for its backup names: a longer one
+        // would load and then never save.
         size_t length = 0;
         for (const char *c = arguments; *c; c++)
             if (*c != '"')
                 length++;
-        if (length >= PATH_LENGTH || length > DATA_NAME_LENGTH)
+        static_assert(DATA_NAME_LENGTH < PATH_LENGTH, "a name that can be saved fits pathBuffer");
+        if (length > DATA_NAME_LENGTH)
             return false;
         char *out = pathBuffer;
         for (const char *c = arguments; *c; c++) {

@@ -55,6 +55,16 @@ finish() {
     exit 1
 }
 
+# need_host_zkvtool: sets HOST_TOOL to the host build's zkvtool, or fails
+# and finishes the test when the test command named no host build.
+need_host_zkvtool() {
+    HOST_TOOL=${VEXTARI_HOST_BUILD:-}/zkvtool
+    if [ -z "${VEXTARI_HOST_BUILD:-}" ] || [ ! -x "$HOST_TOOL" ]; then
+        fail "no host zkvtool: VEXTARI_HOST_BUILD must name the host build directory (got '${VEXTARI_HOST_BUILD:-}')"
+        finish
+    fi
+}
+
 # start_game [arguments...]: starts the game in the test's directory; sets GAME_PID.
 start_game() {
     (cd "$E2E_DIR" && exec wine "$GAME" "$@") </dev/null >/dev/null 2>&1 &

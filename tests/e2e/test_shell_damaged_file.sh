@@ -2,11 +2,7 @@
 # test_shell_damaged_file.sh: a damaged data file named on the command line shows its message and ends the program with nothing written
 source "$(dirname "$0")/lib.sh" "$@"
 
-HOST_TOOL=${VEXTARI_HOST_BUILD:-}/zkvtool
-if [ ! -x "$HOST_TOOL" ]; then
-    fail "no host zkvtool: VEXTARI_HOST_BUILD must name the host build directory (got '${VEXTARI_HOST_BUILD:-}')"
-    finish
-fi
+need_host_zkvtool
 
 make_halves_bmp 120 90 "$E2E_FILES/halves.bmp" 255,0,0 0,0,255
 "$HOST_TOOL" new "$E2E_FILES/halves.bmp" "$E2E_FILES/good.zkv" --seed 11 >/dev/null || fail "zkvtool new"

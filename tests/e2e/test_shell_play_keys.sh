@@ -2,11 +2,7 @@
 # test_shell_play_keys.sh: a jigsaw made by zkvtool opens beside its picture window; F1 shows the help, Control+S saves with a backup, Esc shows and hides the help picture, Control+X saves and quits
 source "$(dirname "$0")/lib.sh" "$@"
 
-HOST_TOOL=${VEXTARI_HOST_BUILD:-}/zkvtool
-if [ ! -x "$HOST_TOOL" ]; then
-    fail "no host zkvtool: VEXTARI_HOST_BUILD must name the host build directory (got '${VEXTARI_HOST_BUILD:-}')"
-    finish
-fi
+need_host_zkvtool
 
 make_halves_bmp 300 200 "$E2E_FILES/halves.bmp" 255,0,0 0,0,255
 "$HOST_TOOL" new "$E2E_FILES/halves.bmp" "$E2E_DIR/JIGSAW.ZKV" --seed 7 --title "Halves" >/dev/null || fail "zkvtool new"

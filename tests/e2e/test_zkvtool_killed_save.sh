@@ -9,11 +9,11 @@
 source "$(dirname "$0")/lib.sh" "$@"
 
 WINDOWS_TOOL=$(dirname "$GAME")/zkvtool.exe
-HOST_TOOL=${VEXTARI_HOST_BUILD:-}/zkvtool
-if [ ! -f "$WINDOWS_TOOL" ] || [ -z "${VEXTARI_HOST_BUILD:-}" ] || [ ! -x "$HOST_TOOL" ]; then
-    fail "needs zkvtool.exe beside $GAME and the host zkvtool in VEXTARI_HOST_BUILD"
+if [ ! -f "$WINDOWS_TOOL" ]; then
+    fail "no zkvtool.exe beside $GAME"
     finish
 fi
+need_host_zkvtool
 cd "$E2E_DIR" || exit 1
 python3 - <<'PY'
 import struct

@@ -6,15 +6,11 @@
 source "$(dirname "$0")/lib.sh" "$@"
 
 WINDOWS_TOOL=$(dirname "$GAME")/zkvtool.exe
-HOST_TOOL=${VEXTARI_HOST_BUILD:-}/zkvtool
 if [ ! -f "$WINDOWS_TOOL" ]; then
     fail "no zkvtool.exe beside $GAME"
     finish
 fi
-if [ -z "${VEXTARI_HOST_BUILD:-}" ] || [ ! -x "$HOST_TOOL" ]; then
-    fail "no host zkvtool: VEXTARI_HOST_BUILD must name the host build directory (got '${VEXTARI_HOST_BUILD:-}')"
-    finish
-fi
+need_host_zkvtool
 
 # make_bmp WIDTH HEIGHT BITS NAME: a BMP of a fixed pattern, 24 bits or 8 bits with a colour table.
 make_bmp() {

@@ -60,20 +60,6 @@ HGLOBAL packedDib(int w, int h, int bits)
     return memory;
 }
 
-// A bitmap of the screen's format holding patternPixel.
-HBITMAP screenBitmap(int w, int h)
-{
-    HDC screen = GetDC(nullptr);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, w, h);
-    HDC memory = CreateCompatibleDC(screen);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    paintPixels(memory, 0, 0, w, h, patternPixel);
-    SelectObject(memory, old);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return bitmap;
-}
-
 // Counts the PictureDib's pixels that differ from colour(x, y).
 template <typename Colour>
 int pictureDifferences(Colour colour)
@@ -101,7 +87,7 @@ TEST_F(Clipboard, BitmapsOfEveryDepthAreCapturedWithTheirPixels)
         {"24-bit", packedDib(61, 53, 24), CF_DIB},
         {"32-bit", packedDib(61, 53, 32), CF_DIB},
         {"8-bit", packedDib(61, 53, 8), CF_DIB},
-        {"screen bitmap", screenBitmap(61, 53), CF_BITMAP},
+        {"screen bitmap", screenBitmapOf(61, 53, patternPixel), CF_BITMAP},
     };
     for (auto c : cases) {
         putOnClipboard(c.format, c.data);

@@ -82,14 +82,7 @@ LRESULT CALLBACK watchCreateDialogs(int code, WPARAM wParam, LPARAM lParam)
 
 void putBitmapOnClipboard(int width, int height)
 {
-    HDC screen = GetDC(nullptr);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-    HDC memory = CreateCompatibleDC(screen);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    paintPixels(memory, 0, 0, width, height, picturePixel);
-    SelectObject(memory, old);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
+    HBITMAP bitmap = screenBitmapOf(width, height, picturePixel);
     ASSERT_TRUE(OpenClipboard(nullptr));
     EmptyClipboard();
     SetClipboardData(CF_BITMAP, bitmap);

@@ -90,6 +90,21 @@ void paintPixels(HDC dc, int x, int y, int w, int h, Colour colour)
     SetDIBitsToDevice(dc, x, y, w, h, 0, 0, 0, h, pixels.data(), &info, DIB_RGB_COLORS);
 }
 
+// A bitmap of the screen's format holding colour(x, y).
+template <typename Colour>
+HBITMAP screenBitmapOf(int w, int h, Colour colour)
+{
+    HDC screen = GetDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, w, h);
+    HDC memory = CreateCompatibleDC(screen);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    paintPixels(memory, 0, 0, w, h, colour);
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return bitmap;
+}
+
 // The padding after each row's pixels, to four bytes, is zero, so that the
 // data file holds nothing but the picture.
 inline bool rowPaddingIsZero()
