@@ -393,4 +393,38 @@ TEST_F(PictureWindow, ResizingKeepsTheViewsCentreAndMinimisingHidesTheGhost)
     EXPECT_EQ(jigsawStatus.boardClientWidth, client.right);  // the view is left alone
 }
 
+// Each scheme and picture mode, with some pieces placed and the ghost of a
+// turned piece over the board: the window's pixels stay those of the golden
+// digests taken from the board as it was drawn before.
+TEST_F(PictureWindow, EverySchemeAndModeKeepsTheBoardsGoldenPixels)
+{
+    const uint64_t golden[3][3] = {
+        {0xf0ba202bd06cc617ull, 0x3f5a2a5cfae9d3b4ull, 0x19a27ff41bcc33e7ull},
+        {0x109d055b984c6b97ull, 0xa6773e9d109b9b17ull, 0x520a2798459e5b97ull},
+        {0xf7e5118498f31197ull, 0x4301509e2333f257ull, 0xc51615ea33644817ull},
+    };
+    open(300, 240, 30, SHAPE_TRADITIONAL1, 280, 240);
+    for (int piece = 0; piece < jigsawStatus.pieceCount; piece += 3) {
+        lockPieceTable(true);
+        pieceRecord(piece)->placed = 1;
+        pieceRecord(piece)->orientation = 0;
+        lockPieceTable(false);
+    }
+    int ghost = 4;
+    setOrientation(ghost, 3);
+    for (int scheme = 0; scheme < 3; scheme++)
+        for (int mode = CELL_BLANK; mode <= CELL_OUTLINE; mode++) {
+            jigsawStatus.colourScheme = scheme;
+            jigsawStatus.pictureMode = mode;
+            jigsawStatus.selectedSlot = -1;
+            repaintAll();
+            selectPiece(ghost);
+            SendMessageA(pictureWindow, WM_MOUSEMOVE, 0, MAKELPARAM(97, 61));
+            uint64_t digest = pixelDigest(pixels());
+            trackGhost(0, 0, false);
+            EXPECT_EQ(digest, golden[scheme][mode]) << "scheme " << scheme << " mode " << mode << ": 0x" << std::hex
+                                                    << digest << "ull";
+        }
+}
+
 }  // namespace
