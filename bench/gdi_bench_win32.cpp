@@ -3,19 +3,23 @@
 // A turned Traditional2 piece of the largest cell (151 pixels), drawn with
 // and without a brush into a memory bitmap and into a window, each timed over
 // many calls against one BitBlt of the same cell from a memory bitmap, with
-// drawPiece's work objects made on every call and kept. The parts of a
-// drawing are timed alone too, to show where the time goes. Then a 1280 x 1024
-// tray window of the smallest pieces is repainted, from the paint to the last
-// slot that the idle redraw draws, against as many BitBlts of a cell into it.
+// drawPiece's work objects made on every call and kept; then the same at the
+// smallest cell. The parts of a drawing are timed alone too, to show where
+// the time goes. Then a 1280 x 1024 tray window of the smallest pieces is
+// repainted, from the paint to the last slot that the idle redraw draws, as
+// the game's main loop runs it (the waiting messages handled between two
+// slots), against as many BitBlts of a cell into it.
 #include <windows.h>
 
 #include <chrono>
+#include <initializer_list>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
 #include "app/app_win32.h"
 #include "app/globals_win32.h"
+#include "board/board.h"
 #include "imaging/imaging_win32.h"
 #include "model/grid.h"
 #include "model/random.h"
@@ -85,7 +89,7 @@ void benchTarget(const char *name, HDC target, int count)
             createPieceWork(n);
         else
             releasePieceWork();
-        printf(kept ? " work objects kept (after):\n" : " work objects made on every call (before):\n");
+        printf(kept ? " work objects kept:\n" : " work objects made on every call:\n");
         lockPieceTable(true);
         pieceRecord(piece)->orientation = 1;
         lockPieceTable(false);
@@ -158,6 +162,19 @@ void benchTarget(const char *name, HDC target, int count)
     DeleteObject(brush);
 }
 
+// One pass of the game's main loop: the waiting messages, then at most one
+// board cell and one tray slot; false when neither had anything to draw.
+bool loopPass()
+{
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    bool drew = redrawNextBoardCell();
+    return redrawNextTraySlot() || drew;
+}
+
 LRESULT CALLBACK trayBenchProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_PAINT)
@@ -200,7 +217,7 @@ void benchTrayRepaint(int rounds)
         double us = microseconds(rounds, [&] {
             InvalidateRect(mainWindow, nullptr, FALSE);
             UpdateWindow(mainWindow);
-            while (redrawNextTraySlot())
+            while (loopPass())
                 drawn++;
         });
         HDC dc = GetDC(mainWindow);
@@ -218,8 +235,9 @@ void benchTrayRepaint(int rounds)
         DeleteObject(sourceBitmap);
         DeleteDC(source);
         ReleaseDC(mainWindow, dc);
-        printf(" work objects %s: %.0f slots/s (%d drawn per repaint), BitBlt floor %.0f cells/s, %.1f x BitBlt\n",
-               kept ? "kept (after)" : "made on every call (before)", slots / (us / 1e6), drawn / (rounds + 1),
+        printf(" work objects %s: %.0f slots/s (%d drawn per repaint), a page in %.1f ms, BitBlt floor %.0f cells/s, "
+               "%.1f x BitBlt\n",
+               kept ? "kept" : "made on every call", slots / (us / 1e6), drawn / (rounds + 1), us / 1000,
                slots / (floor / 1e6), us / floor);
     }
     jigsawOpen = false;
@@ -233,25 +251,27 @@ void benchTrayRepaint(int rounds)
 int main(int argc, char **argv)
 {
     int count = argc > 1 ? atoi(argv[1]) : 2000;
-    // The largest cell a jigsaw has: two pieces of 112 pixels across a
-    // 224-pixel side, at the largest setting.
-    makeJigsaw(224, 224, PIECE_SIZE_MAX);
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, 400, 400);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    benchTarget("memory bitmap target", memory, count);
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
+    // The largest cell a jigsaw has (two pieces of 112 pixels across a
+    // 224-pixel side, at the largest setting) and the smallest.
+    for (int pieceSize : {PIECE_SIZE_MAX, PIECE_SIZE_MIN}) {
+        makeJigsaw(224, 224, pieceSize);
+        HDC screen = GetDC(nullptr);
+        HDC memory = CreateCompatibleDC(screen);
+        HBITMAP bitmap = CreateCompatibleBitmap(screen, 400, 400);
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        benchTarget("memory bitmap target", memory, count);
+        SelectObject(memory, old);
+        DeleteObject(bitmap);
+        DeleteDC(memory);
+        ReleaseDC(nullptr, screen);
 
-    HWND window = CreateWindowA("STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 400, 400, nullptr, nullptr,
-                                GetModuleHandleA(nullptr), nullptr);
-    HDC dc = GetDC(window);
-    benchTarget("window target", dc, count);
-    ReleaseDC(window, dc);
-    DestroyWindow(window);
+        HWND window = CreateWindowA("STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 400, 400, nullptr, nullptr,
+                                    GetModuleHandleA(nullptr), nullptr);
+        HDC dc = GetDC(window);
+        benchTarget("window target", dc, count);
+        ReleaseDC(window, dc);
+        DestroyWindow(window);
+    }
 
     benchTrayRepaint(argc > 2 ? atoi(argv[2]) : 5);
     return 0;
