@@ -72,13 +72,16 @@ static void copyPicturePart(HDC dc, const PieceOutline *outline, int width, int 
 
 // The three memory device contexts of drawPiece with their bitmaps: made
 // once with the scheme objects at the jigsaw's cell size, since making them
-// on every call cost most of a drawing's time.
+// on every call cost most of a drawing's time. The display's depth is read
+// once with them: asking a window's device context for it on every drawing
+// cost more than the drawing (three server round trips under Wine).
 struct PieceWork {
     HDC mask, background, image;
     HBITMAP bitmaps[3];
     HGDIOBJ old[3];
     int side;
     WORD bitsPerPixel;
+    int displayDepth;
 };
 static PieceWork pieceWork;
 
@@ -125,6 +128,7 @@ void createPieceWork(int side)
     if (makeWork(&pieceWork, screen, side, side)) {
         pieceWork.side = side;
         pieceWork.bitsPerPixel = bitmapDepth(pieceWork.bitmaps[0]);
+        pieceWork.displayDepth = GetDeviceCaps(screen, BITSPIXEL) * GetDeviceCaps(screen, PLANES);
     } else {
         releaseWork(&pieceWork);
     }
@@ -134,9 +138,9 @@ void createPieceWork(int side)
 void releasePieceWork() { releaseWork(&pieceWork); }
 
 // The kept objects serve a drawing that fits in them and whose target makes
-// bitmaps of their depth (a window's, or a memory context holding a bitmap
-// like theirs); a turned drawing needs their exact side, since the turn
-// reads the whole bitmap.
+// bitmaps of their depth (a window's, which has the display's, or a memory
+// context holding a bitmap like theirs); a turned drawing needs their exact
+// side, since the turn reads the whole bitmap.
 static bool keptWorkServes(HDC target, int width, int height, int rotation)
 {
     if (!pieceWork.side || width > pieceWork.side || height > pieceWork.side)
@@ -144,7 +148,7 @@ static bool keptWorkServes(HDC target, int width, int height, int rotation)
     if (rotation != 0 && (width != pieceWork.side || height != pieceWork.side))
         return false;
     if (GetObjectType(target) != OBJ_MEMDC)
-        return GetDeviceCaps(target, BITSPIXEL) * GetDeviceCaps(target, PLANES) == pieceWork.bitsPerPixel;
+        return pieceWork.displayDepth == pieceWork.bitsPerPixel;
     return bitmapDepth((HBITMAP)GetCurrentObject(target, OBJ_BITMAP)) == pieceWork.bitsPerPixel;
 }
 
