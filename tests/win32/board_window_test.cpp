@@ -393,6 +393,39 @@ TEST_F(PictureWindow, ResizingKeepsTheViewsCentreAndMinimisingHidesTheGhost)
     EXPECT_EQ(jigsawStatus.boardClientWidth, client.right);  // the view is left alone
 }
 
+// A press on the board while the tray window is in front does not activate
+// the picture window: the tray window keeps the activation and the focus,
+// and the piece is placed. A press on a scroll bar still activates.
+TEST_F(PictureWindow, APressOnTheBoardLeavesTheTrayWindowActiveWithTheFocus)
+{
+    open(150, 120, 30, SHAPE_TRADITIONAL2, 320, 280);
+    setOrientation(7, 0);
+    SetForegroundWindow(tray);
+    SetFocus(tray);
+    pumpMessages();
+    ASSERT_EQ(GetForegroundWindow(), tray);
+    EXPECT_EQ(SendMessageA(pictureWindow, WM_MOUSEACTIVATE, (WPARAM)tray, MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN)),
+              MA_NOACTIVATE);
+    EXPECT_EQ(SendMessageA(pictureWindow, WM_MOUSEACTIVATE, (WPARAM)tray, MAKELPARAM(HTVSCROLL, WM_LBUTTONDOWN)),
+              MA_ACTIVATE);
+    selectPiece(7);
+    POINT p = centre(7);
+    ClientToScreen(pictureWindow, &p);
+    SetCursorPos(p.x, p.y);
+    INPUT input[2] = {};
+    input[0].type = input[1].type = INPUT_MOUSE;
+    input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    ASSERT_EQ(SendInput(2, input, sizeof *input), 2u);
+    for (int i = 0; i < 200 && !placed(7); i++) {
+        Sleep(5);
+        pumpMessages();
+    }
+    EXPECT_TRUE(placed(7));
+    EXPECT_EQ(GetActiveWindow(), tray);
+    EXPECT_EQ(GetFocus(), tray);
+}
+
 // Each scheme and picture mode, with some pieces placed and the ghost of a
 // turned piece over the board: the window's pixels stay those of the golden
 // digests taken from the board as it was drawn before.
