@@ -85,13 +85,12 @@ void pump()
     }
 }
 
-// One pass of the game's main loop: the waiting messages, then at most one
-// board cell and one tray slot; false when neither had anything to draw.
+// One pass of the game's main loop: the waiting messages, then its idle
+// drawing; false when nothing was left to draw.
 bool loopPass()
 {
     pump();
-    bool drew = redrawNextBoardCell();
-    return redrawNextTraySlot() || drew;
+    return drawWhileIdle();
 }
 
 bool isPlaced(int piece)
@@ -208,6 +207,12 @@ int main(int argc, char **argv)
     pump();
     while (redrawNextBoardCell())
         ;
+    // The cells of a page, drawn one by one.
+    long pageCells = 0;
+    InvalidateRect(pictureWindow, nullptr, FALSE);
+    UpdateWindow(pictureWindow);
+    while (redrawNextBoardCell())
+        pageCells++;
     int n = js.cellSize;
     printf("%d pieces of %d x %d, cell %d, client %ld x %ld, view at %d,%d\n", js.pieceCount, js.pieceWidth,
            js.pieceHeight, n, client.right, client.bottom, js.boardScrollX, js.boardScrollY);
@@ -225,9 +230,10 @@ int main(int argc, char **argv)
         InvalidateRect(pictureWindow, nullptr, FALSE);
         UpdateWindow(pictureWindow);
         while (loopPass())
-            cells++;
+            ;
         GdiFlush();
         repaint += since(start);
+        cells += pageCells;
     }
     // The floor: the same number of cell BitBlts into the window, at the cells' places.
     int across = client.right / js.pieceWidth + 1, down = client.bottom / js.pieceHeight + 1;

@@ -172,8 +172,8 @@ void benchTarget(const char *name, HDC target, int count)
     DeleteObject(brush);
 }
 
-// One pass of the game's main loop: the waiting messages, then at most one
-// board cell and one tray slot; false when neither had anything to draw.
+// One pass of the game's main loop: the waiting messages, then its idle
+// drawing; false when nothing was left to draw.
 bool loopPass()
 {
     MSG message;
@@ -181,8 +181,7 @@ bool loopPass()
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }
-    bool drew = redrawNextBoardCell();
-    return redrawNextTraySlot() || drew;
+    return drawWhileIdle();
 }
 
 LRESULT CALLBACK trayBenchProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -223,12 +222,11 @@ void benchTrayRepaint(int rounds)
             createPieceWork(n);
         else
             releasePieceWork();
-        int drawn = 0;
         double us = microseconds(rounds, [&] {
             InvalidateRect(mainWindow, nullptr, FALSE);
             UpdateWindow(mainWindow);
             while (loopPass())
-                drawn++;
+                ;
         });
         HDC dc = GetDC(mainWindow);
         HDC source = CreateCompatibleDC(dc);
@@ -256,9 +254,8 @@ void benchTrayRepaint(int rounds)
         DeleteObject(sourceBitmap);
         DeleteDC(source);
         ReleaseDC(mainWindow, dc);
-        printf(" work objects %s: %.0f slots/s (%d drawn per repaint), a page in %.1f ms, BitBlt floor %.0f cells/s, "
-               "%.1f x BitBlt\n",
-               kept ? "kept" : "made on every call", slots / (us / 1e6), drawn / (rounds + 1), us / 1000,
+        printf(" work objects %s: %.0f slots/s, a page in %.1f ms, BitBlt floor %.0f cells/s, %.1f x BitBlt\n",
+               kept ? "kept" : "made on every call", slots / (us / 1e6), us / 1000,
                slots / (floor / 1e6), us / floor);
     }
     jigsawOpen = false;
