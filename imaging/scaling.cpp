@@ -93,12 +93,16 @@ static void sumColumns(const uint8_t *first, size_t stride, int rows, int bytes,
 
 #ifdef SCALE_SSE2
 // The same row after row, each one added into the line of sums 16 bytes at a
-// time: the line stays in the first-level cache while the rows stream past.
+// time: the line stays in the first-level cache while the rows stream past,
+// fetched ahead past it (a prefetch reads nothing the program sees, so one
+// past the picture's end is harmless).
+#define PREFETCH_AHEAD 1024
 SSE2_FUNCTION static void sumColumnsSse2(const uint8_t *first, size_t stride, int rows, int bytes, uint16_t *columns)
 {
     __m128i zero = _mm_setzero_si128();
     int whole = bytes / 16 * 16;
     for (int i = 0; i < whole; i += 16) {
+        _mm_prefetch((const char *)(first + i + PREFETCH_AHEAD), _MM_HINT_NTA);
         __m128i bytes16 = _mm_loadu_si128((const __m128i *)(first + i));
         _mm_storeu_si128((__m128i *)(columns + i), _mm_unpacklo_epi8(bytes16, zero));
         _mm_storeu_si128((__m128i *)(columns + i + 8), _mm_unpackhi_epi8(bytes16, zero));
@@ -108,6 +112,7 @@ SSE2_FUNCTION static void sumColumnsSse2(const uint8_t *first, size_t stride, in
     for (int y = 1; y < rows; y++) {
         const uint8_t *row = first + y * stride;
         for (int i = 0; i < whole; i += 16) {
+            _mm_prefetch((const char *)(row + i + PREFETCH_AHEAD), _MM_HINT_NTA);
             __m128i bytes16 = _mm_loadu_si128((const __m128i *)(row + i));
             __m128i low = _mm_loadu_si128((const __m128i *)(columns + i));
             __m128i high = _mm_loadu_si128((const __m128i *)(columns + i + 8));
