@@ -2,10 +2,11 @@
 #include <windows.h>
 
 #include "app/app_win32.h"
-#include "app/globals_win32.h"
 #include "app/shell.h"
+#include "board/board_ui.h"
 #include "imaging/imaging_win32.h"
 #include "messages/feedback_win32.h"
+#include "model/status_win32.h"
 
 // A new full-screen picture window, hidden, owned by the tray window.
 static HWND createFullScreenWindow()
@@ -27,6 +28,9 @@ void completeJigsaw()
     ShowWindow(full, SW_SHOWNORMAL);
     UpdateWindow(full);
 }
+
+// Placing the last piece on the board ends here.
+void boardJigsawComplete() { completeJigsaw(); }
 
 bool showClipboardPicture()
 {

@@ -5,12 +5,12 @@
 
 #include "app/app_win32.h"
 #include "app/create_dialogs.h"
-#include "app/globals_win32.h"
 #include "imaging/imaging_win32.h"
 #include "messages/feedback_win32.h"
 #include "model/create.h"
 #include "model/grid.h"
 #include "model/limits.h"
+#include "model/status_win32.h"
 #include "resources/create_ids.h"
 
 static void continuePressed(HWND dialog)

@@ -2,12 +2,12 @@
 #include <windows.h>
 
 #include "app/app_win32.h"
-#include "app/globals_win32.h"
 #include "app/shell.h"
 #include "board/board.h"
 #include "imaging/imaging_win32.h"
 #include "messages/feedback_win32.h"
 #include "model/datafile.h"
+#include "model/status_win32.h"
 #include "trays/tray_window_win32.h"
 #include "trays/trays.h"
 

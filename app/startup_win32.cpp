@@ -2,20 +2,11 @@
 #include <windows.h>
 
 #include "app/app_win32.h"
-#include "app/globals_win32.h"
 #include "board/board.h"
 #include "model/command_line.h"
 #include "model/datafile.h"
+#include "model/status_win32.h"
 #include "trays/trays.h"
-
-HWND mainWindow;
-HWND pictureWindow;
-HWND helpWindow;
-HINSTANCE appInstance;
-HMENU fileMenu;
-HMENU trayMenu;
-HMENU modeMenu;
-HMENU helpMenu;
 
 static HBRUSH classBrush;
 

@@ -1,14 +1,13 @@
 // board_ui_win32.cpp: the board's window calls on the real picture window: scrolling, scroll bars, drawing cells, feedback
 #include <windows.h>
 
-#include "app/app_win32.h"
-#include "app/globals_win32.h"
 #include "board/board.h"
 #include "board/board_ui.h"
 #include "board/ghost_win32.h"
 #include "imaging/imaging_win32.h"
 #include "messages/feedback_win32.h"
 #include "model/outline.h"
+#include "model/status_win32.h"
 
 bool boardWindowOpen() { return pictureWindow != nullptr; }
 
@@ -53,13 +52,7 @@ void boardPaintCell(int piece, int x, int y, int mode)
 {
     int side = jigsawStatus.cellSize;
     RECT cell = {x, y, x + side, y + side};
-    RECT overlap;
-    bool ghostHidden = false;
-    int ghostX = ghostSquare.left, ghostY = ghostSquare.top, shownPiece = ghostPiece;
-    if (ghostShown && IntersectRect(&overlap, &cell, &ghostSquare)) {
-        paintGhost(-1, -1, -1);
-        ghostHidden = true;
-    }
+    GhostCover cover = hideGhostOver(cell);
     HDC dc = GetDC(pictureWindow);
     if (mode == CELL_PLACED) {
         drawPiece(piece, dc, x, y, side, side, false, nullptr);
@@ -81,12 +74,9 @@ void boardPaintCell(int piece, int x, int y, int mode)
         SelectObject(dc, oldBrush);
     }
     ReleaseDC(pictureWindow, dc);
-    if (ghostHidden)
-        paintGhost(ghostX, ghostY, shownPiece);
+    showGhostAgain(cover);
 }
 
 void boardSqueak() { playSqueak(); }
 
 void boardAutosaveFailed() { showError(mainWindow, MSG_AUTOSAVE_FAILED, dataFileName); }
-
-void boardJigsawComplete() { completeJigsaw(); }

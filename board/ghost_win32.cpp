@@ -1,9 +1,10 @@
 // ghost_win32.cpp: the ghost of the selected piece that follows the mouse over the picture window
 #include <windows.h>
 
-#include "app/globals_win32.h"
 #include "board/ghost_win32.h"
 #include "imaging/imaging_win32.h"
+#include "model/status_win32.h"
+#include "trays/tray_ui.h"
 
 HBITMAP ghostBitmap;
 bool ghostShown;
@@ -60,3 +61,23 @@ void trackGhost(int x, int y, bool show)
     if (piece >= 0)
         paintGhost(x - jigsawStatus.halfCell, y - jigsawStatus.halfCell, piece);
 }
+
+GhostCover hideGhostOver(const RECT &area)
+{
+    GhostCover cover = {false, ghostSquare.left, ghostSquare.top, ghostPiece};
+    RECT overlap;
+    if (ghostShown && IntersectRect(&overlap, &area, &ghostSquare)) {
+        paintGhost(-1, -1, -1);
+        cover.hidden = true;
+    }
+    return cover;
+}
+
+void showGhostAgain(const GhostCover &cover)
+{
+    if (cover.hidden)
+        paintGhost(cover.x, cover.y, cover.piece);
+}
+
+// The tray window's seam hides the ghost when the selection changes.
+void trayHideGhost() { trackGhost(0, 0, false); }

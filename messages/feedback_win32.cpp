@@ -2,9 +2,9 @@
 #include <windows.h>
 #include <mmsystem.h>
 
-#include "app/globals_win32.h"
 #include "messages/feedback_win32.h"
 #include "messages/squeak_win32.h"
+#include "model/status_win32.h"
 
 bool fatalError;
 

@@ -1,11 +1,9 @@
 // tray_ui_win32.cpp: the Win32 side of the tray window's seam: drawing a slot, the scroll bar, the title, the squeak and the full-tray box
 #include <windows.h>
 
-#include "app/app_win32.h"
-#include "app/globals_win32.h"
-#include "board/ghost_win32.h"
 #include "imaging/imaging_win32.h"
 #include "messages/feedback_win32.h"
+#include "model/status_win32.h"
 #include "trays/tray_ui.h"
 #include "trays/trays.h"
 
@@ -46,10 +44,6 @@ void traySetTitle(const char *title) { SetWindowTextA(mainWindow, title); }
 void traySqueak() { playSqueak(); }
 
 void trayShowFull(const char *trayNumber) { showError(mainWindow, MSG_TRAY_FULL, trayNumber); }
-
-void trayRefreshMenu() { refreshTrayMenu(); }
-
-void trayHideGhost() { trackGhost(0, 0, false); }
 
 void drawTraySlot(int piece, int x, int y, bool highlighted)
 {

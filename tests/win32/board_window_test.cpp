@@ -44,6 +44,7 @@ struct PictureWindow : ImagingTest {
         jigsawStatus.transferTarget = -1;
         jigsawStatus.selectedSlot = -1;
         createSchemeObjects();
+        createGhostBitmap();
         jigsawOpen = true;
         HWND window = CreateWindowA("zkvPic", "Picture", WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME | WS_HSCROLL |
                                     WS_VSCROLL | WS_VISIBLE, 20, 20, windowWidth, windowHeight, nullptr, nullptr,

@@ -2,6 +2,7 @@
 #include "tests/win32/imaging_fixture.h"
 
 #include "board/ghost_win32.h"
+#include "board/picture_window_win32.h"
 
 #include <set>
 
@@ -43,6 +44,7 @@ struct Windows : ImagingTest {
     {
         makeJigsaw(150, 120, 30, shape, true);
         createSchemeObjects();
+        createGhostBitmap();
     }
     void selectSlot(int slot)
     {
@@ -68,7 +70,10 @@ struct Windows : ImagingTest {
         ValidateRect(window, nullptr);
         InvalidateRect(window, &part, FALSE);
         RECT out = {};
-        paintWindowBackground(window, &out);
+        if (window == pictureWindow)
+            paintBoardBackground(window, &out);
+        else
+            paintWindowBackground(window, &out);
         return out;
     }
     static int differences(const std::vector<uint32_t> &a, const std::vector<uint32_t> &b, RECT area)
@@ -308,6 +313,7 @@ TEST_F(Windows, RepeatedOpeningAndClosingLeavesNoDrawingObjectBehind)
         EXPECT_NE(rotationSource, nullptr);
         EXPECT_NE(rotationTarget, nullptr);
         destroySchemeObjects();
+        releaseGhostBitmap();
         for (HGDIOBJ object : made)
             EXPECT_EQ(GetObjectType(object), 0u);
         for (HBRUSH brush : schemeBrushes)
@@ -330,6 +336,7 @@ TEST_F(Windows, RepeatedOpeningAndClosingLeavesNoDrawingObjectBehind)
     // Drawing pieces, ghosts, backgrounds and pictures makes objects only for the length of a call.
     jigsawStatus.randomOrientation = 1;
     createSchemeObjects();
+    createGhostBitmap();
     ASSERT_NE(rotationSource, nullptr);
     selectSlot(0);
     int piece = selectedPiece();

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/app_win32.h"
-#include "app/globals_win32.h"
 #include "app/shell.h"
 #include "board/ghost_win32.h"
+#include "model/status_win32.h"
 #include "tests/shared/jigsaw_files.h"
 #include "tests/win32/imaging_fixture.h"
 
