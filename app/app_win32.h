@@ -45,8 +45,6 @@ void showHelp();
 void refreshTrayMenu();
 // Enables the picture commands and shows the full-screen picture.
 void completeJigsaw();
-// Carries out command id (100..125); false for any other number.
-bool doCommand(int id);
 // keyCommand(key), doCommand(translateKey(key)) for the keys of every window
 // of the game, is declared with the picture window that calls it.
 // Both create dialogs (CREATE1, then CREATE2) at the start; true when a
