@@ -1,10 +1,9 @@
-// main_window_win32.cpp: the tray window, the program's main window: the deferred start, keys, commands, quitting and resetting
+// main_window_win32.cpp: the tray window, the program's main window: the deferred start, keys, quitting and resetting
 #include <windows.h>
 
 #include "app/app_win32.h"
 #include "app/shell.h"
 #include "board/board.h"
-#include "imaging/imaging_win32.h"
 #include "messages/feedback_win32.h"
 #include "model/datafile.h"
 #include "model/status_win32.h"
@@ -184,9 +183,9 @@ static void onMouseWheel(WPARAM wParam, LPARAM lParam)
     bool across = (LOWORD(wParam) & MK_SHIFT) != 0;
     for (int i = 0; i < (notches < 0 ? -notches : notches); i++) {
         if (board)
-            scrollBoard(!across, notches > 0 ? BOARD_LINE_UP : BOARD_LINE_DOWN, 0);
+            scrollBoard(!across, notches > 0 ? SCROLL_LINE_UP : SCROLL_LINE_DOWN, 0);
         else
-            scrollTray(notches > 0 ? TRAY_LINE_UP : TRAY_LINE_DOWN, 0);
+            scrollTray(notches > 0 ? SCROLL_LINE_UP : SCROLL_LINE_DOWN, 0);
     }
 }
 

@@ -5,15 +5,7 @@
 #ifndef VEXTARI_BOARD_BOARD_H
 #define VEXTARI_BOARD_BOARD_H
 
-// Scroll codes of scrollBoard, as the scroll bars send them.
-#define BOARD_LINE_UP 0
-#define BOARD_LINE_DOWN 1
-#define BOARD_PAGE_UP 2
-#define BOARD_PAGE_DOWN 3
-#define BOARD_THUMB_POSITION 4
-#define BOARD_THUMB_TRACK 5
-#define BOARD_TOP 6
-#define BOARD_BOTTOM 7
+#include "model/scroll_codes.h"
 
 // Cell drawing modes of drawBoardCell; an unplaced cell is drawn in pictureMode.
 #define CELL_PLACED (-1)
@@ -36,7 +28,7 @@ extern bool boardRedrawBusy;
 // Recomputes the board's offsets for the picture window's client size,
 // repaints it and sets both scroll bars.
 void fitBoardToWindow();
-// One scroll bar notification: code as above, thumb the thumb's position.
+// One scroll bar notification: code a ScrollCode, thumb the thumb's position.
 void scrollBoard(bool vertical, int code, int thumb);
 // Sets one scroll bar's range, page and position from the view; disabled,
 // not hidden, when nothing can be scrolled.

@@ -184,20 +184,20 @@ TEST_F(Board, ScrollingMovesTheOffsetAndThePixelsThatStay)
 {
     // Both axes: 1000 picture pixels, 400 in view, lines of 25 (28 down).
     struct { int code, offset, thumb, expected; } cases[] = {
-        {BOARD_LINE_UP, 100, 0, -1},        // line: one piece
-        {BOARD_LINE_UP, 10, 0, 0},          // never before 0
-        {BOARD_LINE_DOWN, 590, 0, 600},     // never past P - V
-        {BOARD_PAGE_UP, 300, 0, 100},       // page: half the client
-        {BOARD_PAGE_DOWN, 500, 0, 600},
-        {BOARD_PAGE_DOWN, 0, 0, 200},
-        {BOARD_THUMB_TRACK, 0, 123, 123},   // the view follows the drag
-        {BOARD_THUMB_POSITION, 0, 700, 600},
-        {BOARD_TOP, 450, 0, 0},
-        {BOARD_BOTTOM, 5, 0, 600},          // more than the view: the whole area uncovered
-        {BOARD_BOTTOM, INT_MIN, 0, 600},    // an offset from a damaged file
-        {BOARD_LINE_DOWN, 600, 0, 600},     // unchanged: nothing scrolls
-        {BOARD_TOP, 0, 0, 0},
-        {BOARD_THUMB_POSITION, 77, 77, 77},
+        {SCROLL_LINE_UP, 100, 0, -1},        // line: one piece
+        {SCROLL_LINE_UP, 10, 0, 0},          // never before 0
+        {SCROLL_LINE_DOWN, 590, 0, 600},     // never past P - V
+        {SCROLL_PAGE_UP, 300, 0, 100},       // page: half the client
+        {SCROLL_PAGE_DOWN, 500, 0, 600},
+        {SCROLL_PAGE_DOWN, 0, 0, 200},
+        {SCROLL_THUMB_TRACK, 0, 123, 123},   // the view follows the drag
+        {SCROLL_THUMB_POSITION, 0, 700, 600},
+        {SCROLL_TOP, 450, 0, 0},
+        {SCROLL_BOTTOM, 5, 0, 600},          // more than the view: the whole area uncovered
+        {SCROLL_BOTTOM, INT_MIN, 0, 600},    // an offset from a damaged file
+        {SCROLL_LINE_DOWN, 600, 0, 600},     // unchanged: nothing scrolls
+        {SCROLL_TOP, 0, 0, 0},
+        {SCROLL_THUMB_POSITION, 77, 77, 77},
         {8, 300, 0, 300},                   // end of scrolling: ignored
         {-1, 300, 0, 300},
         {42, 300, 0, 300},
@@ -241,14 +241,14 @@ TEST_F(Board, APictureThatFitsItsWindowStaysCentredWhateverScrollIsAsked)
     js.pictureWidth = 300;
     js.pictureHeight = 1000;
     setView(-100, 0, 500, 400);
-    for (int code : {BOARD_LINE_UP, BOARD_LINE_DOWN, BOARD_PAGE_DOWN, BOARD_BOTTOM, BOARD_THUMB_POSITION}) {
+    for (int code : {SCROLL_LINE_UP, SCROLL_LINE_DOWN, SCROLL_PAGE_DOWN, SCROLL_BOTTOM, SCROLL_THUMB_POSITION}) {
         SCOPED_TRACE(testing::Message() << "code " << code);
         hostResetBoard();
         scrollBoard(false, code, 50);
         EXPECT_EQ(js.boardScrollX, -100);
         EXPECT_TRUE(hostBoard.scrolls.empty());
     }
-    scrollBoard(true, BOARD_LINE_DOWN, 0);
+    scrollBoard(true, SCROLL_LINE_DOWN, 0);
     EXPECT_EQ(js.boardScrollY, 28);
 }
 
