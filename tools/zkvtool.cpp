@@ -14,6 +14,7 @@
 #include <time.h>
 
 #include "app/create_dialogs.h"
+#include "imaging/bmp.h"
 #include "imaging/picture.h"
 #include "messages/message_table.h"
 #include "model/create.h"
@@ -23,7 +24,6 @@
 #include "model/random.h"
 #include "model/shapes.h"
 #include "model/status.h"
-#include "tools/bmp_picture.h"
 
 // A limit's number as text, for the usage and the messages.
 #define NUMBER_TEXT(n) NUMBER_TEXT_OF(n)
