@@ -5,8 +5,9 @@
 #include <windows.h>
 
 #include "board/picture_window_win32.h" // pictureWindowProc, keyCommand
+#include "resources/resource.h"
 
-#define APP_TITLE "Vextari v1.01"
+#define APP_TITLE "Vextari v" VERSION_TEXT
 #define START_TIMER 1
 
 // Everything the entry point does, from the single-instance mutex to the end

@@ -53,4 +53,4 @@ void shellHelpPicture()
     SetFocus(mainWindow);
 }
 
-void shellAbout() { DialogBoxParamA(appInstance, "ABOUT", mainWindow, aboutDialogProc, 0); }
+void shellAbout() { DialogBoxParamA(appInstance, ABOUT_RESOURCE, mainWindow, aboutDialogProc, 0); }

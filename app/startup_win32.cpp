@@ -26,7 +26,7 @@ void registerWindowClasses(HINSTANCE instance)
         windowClass.lpfnWndProc = c.procedure;
         windowClass.lpszClassName = c.name;
         windowClass.hInstance = instance;
-        windowClass.hIcon = c.icon ? LoadIconA(instance, "ZKV_ICON") : nullptr;
+        windowClass.hIcon = c.icon ? LoadIconA(instance, ICON_RESOURCE) : nullptr;
         windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
         windowClass.hbrBackground = classBrush;
         RegisterClassA(&windowClass);

@@ -689,7 +689,7 @@ TEST(AboutBox, EscLeavesItOpenAndEnterClosesIt)
     answerBoxes({BOX_ESCAPE});
     openAfterEscape = false;
     SetTimer(nullptr, 0, 400, pressEnterLater);
-    INT_PTR result = DialogBoxParamA(appInstance, "ABOUT", mainWindow, aboutDialogProc, 0);
+    INT_PTR result = DialogBoxParamA(appInstance, ABOUT_RESOURCE, mainWindow, aboutDialogProc, 0);
     EXPECT_EQ(result, IDOK);
     EXPECT_TRUE(openAfterEscape);
     ASSERT_EQ(seenBoxes().size(), 1u);
@@ -722,7 +722,7 @@ TEST(AboutBox, Contents)
     aboutTexts.clear();
     SetTimer(nullptr, 0, 10, readAboutBox);
     clearBoxes();
-    DialogBoxParamA(appInstance, "ABOUT", mainWindow, aboutDialogProc, 0);
+    DialogBoxParamA(appInstance, ABOUT_RESOURCE, mainWindow, aboutDialogProc, 0);
     EXPECT_EQ(aboutTexts, (std::vector<std::string>{"", "Vextari", "ZKV v1.01", "OK"}));
     EXPECT_EQ(aboutStyle & WS_SYSMENU, 0) << "no close box";
     EXPECT_EQ(aboutStyle & WS_CAPTION, WS_CAPTION);
