@@ -8,16 +8,11 @@
 #include "messages/feedback_win32.h"
 #include "model/outline.h"
 #include "model/status_win32.h"
+#include "model/window_win32.h"
 
 bool boardWindowOpen() { return pictureWindow != nullptr; }
 
-void boardClientSize(int *width, int *height)
-{
-    RECT client = {};
-    GetClientRect(pictureWindow, &client);
-    *width = client.right;
-    *height = client.bottom;
-}
+void boardClientSize(int *width, int *height) { windowClientSize(pictureWindow, width, height); }
 
 void boardInvalidateAll() { InvalidateRect(pictureWindow, nullptr, FALSE); }
 
@@ -27,25 +22,14 @@ void boardScrollPixels(bool vertical, int distance)
     // background would go back to the wrong place: it is hidden first and
     // shown again at the next mouse move.
     trackGhost(0, 0, false);
-    RECT uncovered = {};
-    ScrollWindowEx(pictureWindow, vertical ? 0 : distance, vertical ? distance : 0, nullptr, nullptr, nullptr,
-                   &uncovered, 0);
-    InvalidateRect(pictureWindow, &uncovered, FALSE);
-    UpdateWindow(pictureWindow);
+    scrollWindowContents(pictureWindow, vertical ? 0 : distance, vertical ? distance : 0);
 }
 
 int boardScrollBarPosition(bool vertical) { return GetScrollPos(pictureWindow, vertical ? SB_VERT : SB_HORZ); }
 
 void boardSetScrollBar(bool vertical, int maximum, int page, int position)
 {
-    SCROLLINFO info = {};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_ALL | SIF_DISABLENOSCROLL;
-    info.nMin = 0;
-    info.nMax = maximum;
-    info.nPage = page > 0 ? (UINT)page : 0;
-    info.nPos = position;
-    SetScrollInfo(pictureWindow, vertical ? SB_VERT : SB_HORZ, &info, TRUE);
+    setWindowScrollBar(pictureWindow, vertical ? SB_VERT : SB_HORZ, maximum, page, position);
 }
 
 void boardPaintCell(int piece, int x, int y, int mode)
