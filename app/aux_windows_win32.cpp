@@ -6,6 +6,7 @@
 #include "board/board_ui.h"
 #include "imaging/imaging_win32.h"
 #include "messages/feedback_win32.h"
+#include "model/limits.h"
 #include "model/status_win32.h"
 
 // A new full-screen picture window, hidden, owned by the tray window.
@@ -35,7 +36,7 @@ void boardJigsawComplete() { completeJigsaw(); }
 bool showClipboardPicture()
 {
     setBusyCursor(true);
-    int captured = capturePicture(1, 30000);
+    int captured = capturePicture(1, DISPLAY_SIDE_MAX);
     setBusyCursor(false);
     if (captured != MSG_NONE)
         return false;

@@ -25,7 +25,7 @@ static int checkSides(int width, int height, int minSide, int maxSide)
 
 // A new PictureDib of the recorded size; an earlier picture would otherwise
 // be lost with its memory. Refuses a block past 2 GB (display-only sides
-// reach 30000) rather than wrap.
+// reach DISPLAY_SIDE_MAX) rather than wrap.
 static bool newPictureBlock()
 {
     if (pictureHandle)
