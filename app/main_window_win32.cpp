@@ -158,12 +158,9 @@ static void onEndSession(WPARAM ending)
         saveJigsaw(dataFileName);
 }
 
-// What the mouse wheel has turned short of a whole notch (a fine wheel
-// sends parts of one), and over which window.
-static struct {
-    int unspent;
-    bool overBoard;
-} wheel;
+static_assert(WHEEL_NOTCH == WHEEL_DELTA, "a notch of the wheel is the system's");
+
+static WheelState wheel;
 
 // The mouse wheel scrolls the window under the cursor, a row of the tray or
 // a piece's height of the board (with Shift, its width across) per notch.
@@ -174,12 +171,7 @@ static void onMouseWheel(WPARAM wParam, LPARAM lParam)
         return;
     POINT at = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
     bool board = pictureWindow && WindowFromPoint(at) == pictureWindow;
-    if (board != wheel.overBoard)
-        wheel.unspent = 0;
-    wheel.overBoard = board;
-    wheel.unspent += GET_WHEEL_DELTA_WPARAM(wParam);
-    int notches = wheel.unspent / WHEEL_DELTA;
-    wheel.unspent -= notches * WHEEL_DELTA;
+    int notches = wheelNotches(&wheel, GET_WHEEL_DELTA_WPARAM(wParam), board);
     bool across = (LOWORD(wParam) & MK_SHIFT) != 0;
     for (int i = 0; i < (notches < 0 ? -notches : notches); i++) {
         if (board)

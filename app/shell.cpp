@@ -125,6 +125,17 @@ bool doCommand(int id)
     return true;
 }
 
+int wheelNotches(WheelState *wheel, int delta, bool overBoard)
+{
+    if (overBoard != wheel->overBoard)
+        wheel->unspent = 0;
+    wheel->overBoard = overBoard;
+    wheel->unspent += delta;
+    int notches = wheel->unspent / WHEEL_NOTCH;
+    wheel->unspent -= notches * WHEEL_NOTCH;
+    return notches;
+}
+
 void settleViewFields()
 {
     jigsawStatus.selectedSlot = -1;

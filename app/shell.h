@@ -50,6 +50,18 @@ int mapKey(int key, bool control, bool helpOpen);
 // a jigsaw is open only the help and the About box do anything.
 bool doCommand(int id);
 
+// The mouse wheel: a notch is WHEEL_NOTCH of its turn, and a fine wheel
+// sends parts of one. What it has turned short of a whole notch waits for
+// the next turn over the same window.
+#define WHEEL_NOTCH 120
+struct WheelState {
+    int unspent;    // the turn not yet spent on whole notches
+    bool overBoard; // over which window it was turned
+};
+// The whole notches (positive away from the player) that a turn of delta
+// over the board (or else the tray window) makes, keeping the rest in wheel.
+int wheelNotches(WheelState *wheel, int delta, bool overBoard);
+
 // Brings the view fields of a record just loaded into line before anything
 // draws: no selection, a colour scheme and a picture mode that exist, and
 // every tray shown from its first row.

@@ -405,3 +405,31 @@ TEST_F(ShellCommands, BeforeAJigsawIsOpenOnlyHelpAndAboutAct)
 }
 
 } // namespace
+
+TEST(MouseWheel, PartsOfANotchWaitForTheNextTurnOverTheSameWindow)
+{
+    struct Turn {
+        int delta;
+        bool overBoard;
+        int notches, unspent;
+    };
+    const struct {
+        const char *what;
+        std::vector<Turn> turns;
+    } cases[] = {
+        {"whole notches", {{120, false, 1, 0}, {-360, false, -3, 0}}},
+        {"parts add up to a notch", {{40, true, 0, 40}, {40, true, 0, 80}, {50, true, 1, 10}}},
+        {"a part the other way takes back", {{100, false, 0, 100}, {-30, false, 0, 70}, {-150, false, 0, -80}}},
+        {"parts toward the player", {{-100, false, 0, -100}, {-30, false, -1, -10}}},
+        {"another window starts afresh", {{100, false, 0, 100}, {30, true, 0, 30}, {100, false, 0, 100}}},
+        {"a notch and a part", {{250, true, 2, 10}, {-130, true, -1, 0}}},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        WheelState wheel = {};
+        for (const Turn &t : c.turns) {
+            EXPECT_EQ(wheelNotches(&wheel, t.delta, t.overBoard), t.notches);
+            EXPECT_EQ(wheel.unspent, t.unspent);
+        }
+    }
+}
