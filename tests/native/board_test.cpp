@@ -6,6 +6,7 @@
 #include "board/board.h"
 #include "board/board_ui_host.h"
 #include "model/system_host.h"
+#include "tests/shared/jigsaw_builder.h"
 
 namespace {
 
@@ -34,28 +35,10 @@ struct Board : DataFileTest {
 
     static void makeBoard(int columns, int rows, int w = 25, int h = 27, int cell = 37)
     {
-        freeJigsawBlocks(true);
-        memset(&jigsawStatus, 0, sizeof jigsawStatus);
+        JigsawSpec spec = {columns, rows, w, h, SHAPE_SQUARE};
+        spec.cellSize = cell;
+        buildJigsaw(spec);
         JigsawStatus &js = jigsawStatus;
-        js.magic = js.endMagic = STATUS_MAGIC;
-        js.version = STATUS_VERSION;
-        js.columns = columns;
-        js.rows = rows;
-        js.pieceCount = columns * rows;
-        js.pieceWidth = js.pieceSize = w;
-        js.pieceHeight = h;
-        js.pictureWidth = columns * w;
-        js.pictureHeight = rows * h;
-        js.pieceShape = SHAPE_SQUARE;
-        js.pointsPerPiece = 4;
-        js.cellSize = cell;
-        js.halfCell = cell / 2;
-        js.firstTrayCapacity = js.pieceCount * 6 / 5 + 20;
-        js.otherTrayCapacity = js.pieceCount / 2 + 20;
-        js.slotsUsed[0] = js.piecesInTray[0] = js.pieceCount;
-        js.transferTarget = -1;
-        js.selectedSlot = -1;
-        pieceTableHandle = allocBlock((uint32_t)(js.pieceCount * pieceRecordLength()), true);
         lockPieceTable(true);
         for (int k = 0; k < js.pieceCount; k++) {
             pieceRecord(k)->centreX = (int16_t)(w * (k % columns) + w / 2);
@@ -63,13 +46,6 @@ struct Board : DataFileTest {
             pieceRecord(k)->pointCount = 4;
         }
         lockPieceTable(false);
-        uint32_t slots = (uint32_t)(js.firstTrayCapacity + 3 * js.otherTrayCapacity);
-        trayTableHandle = allocBlock(2 * slots, true);
-        TraySlot *table = (TraySlot *)lockBlock(trayTableHandle);
-        for (int k = 0; k < js.pieceCount; k++)
-            table[k] = (TraySlot)(k + 1);
-        unlockBlock(trayTableHandle);
-        pictureHandle = createPictureBlock(js.pictureWidth, js.pictureHeight);
     }
     static void setView(int scrollX, int scrollY, int width, int height)
     {
