@@ -19,11 +19,14 @@ struct BoardRect {
     int left, top, right, bottom;
 };
 
-// The cell (row x columns + column) that a double click in the tray window
-// places at; -1 until a placement has been tried in this picture window.
-extern int nextCell;
-// Set while the idle redraw runs.
-extern bool boardRedrawBusy;
+// View state that is not saved with the record.
+struct BoardViewState {
+    // The cell (row x columns + column) that a double click in the tray
+    // window places at; -1 until a placement has been tried in this picture window.
+    int nextCell = -1;
+    bool redrawBusy = false; // set while the idle redraw runs
+};
+extern BoardViewState boardView;
 
 // Recomputes the board's offsets for the picture window's client size,
 // repaints it and sets both scroll bars.

@@ -6,45 +6,42 @@
 #include "model/status_win32.h"
 #include "trays/tray_ui.h"
 
-HBITMAP ghostBitmap;
-bool ghostShown;
-RECT ghostSquare;
-int ghostPiece = -1;
+GhostState ghost;
 
 void createGhostBitmap()
 {
     HDC trayDc = GetDC(mainWindow);
-    ghostBitmap = CreateCompatibleBitmap(trayDc, jigsawStatus.cellSize, jigsawStatus.cellSize);
+    ghost.bitmap = CreateCompatibleBitmap(trayDc, jigsawStatus.cellSize, jigsawStatus.cellSize);
     ReleaseDC(mainWindow, trayDc);
 }
 
 void releaseGhostBitmap()
 {
-    if (ghostBitmap) {
-        DeleteObject(ghostBitmap);
-        ghostBitmap = nullptr;
+    if (ghost.bitmap) {
+        DeleteObject(ghost.bitmap);
+        ghost.bitmap = nullptr;
     }
     // A ghost left on a window that is going away has nothing to go back to.
-    ghostShown = false;
+    ghost.shown = false;
 }
 
 void paintGhost(int x, int y, int piece)
 {
-    if (!ghostBitmap || !pictureWindow || (piece < 0 && !ghostShown))
+    if (!ghost.bitmap || !pictureWindow || (piece < 0 && !ghost.shown))
         return;
     int side = jigsawStatus.cellSize;
     HDC board = GetDC(pictureWindow);
     HDC saved = CreateCompatibleDC(board);
-    HGDIOBJ old = SelectObject(saved, ghostBitmap);
+    HGDIOBJ old = SelectObject(saved, ghost.bitmap);
     if (piece >= 0) {
         BitBlt(saved, 0, 0, side, side, board, x, y, SRCCOPY);
         drawPiece(piece, board, x, y, side, side, false, nullptr);
-        SetRect(&ghostSquare, x, y, x + side, y + side);
-        ghostPiece = piece;
-        ghostShown = true;
-    } else if (ghostShown) {
-        BitBlt(board, ghostSquare.left, ghostSquare.top, side, side, saved, 0, 0, SRCCOPY);
-        ghostShown = false;
+        SetRect(&ghost.square, x, y, x + side, y + side);
+        ghost.piece = piece;
+        ghost.shown = true;
+    } else if (ghost.shown) {
+        BitBlt(board, ghost.square.left, ghost.square.top, side, side, saved, 0, 0, SRCCOPY);
+        ghost.shown = false;
     }
     SelectObject(saved, old);
     DeleteDC(saved);
@@ -64,9 +61,9 @@ void trackGhost(int x, int y, bool show)
 
 GhostCover hideGhostOver(const RECT &area)
 {
-    GhostCover cover = {false, ghostSquare.left, ghostSquare.top, ghostPiece};
+    GhostCover cover = {false, ghost.square.left, ghost.square.top, ghost.piece};
     RECT overlap;
-    if (ghostShown && IntersectRect(&overlap, &area, &ghostSquare)) {
+    if (ghost.shown && IntersectRect(&overlap, &area, &ghost.square)) {
         paintGhost(-1, -1, -1);
         cover.hidden = true;
     }

@@ -9,13 +9,17 @@
 
 #include <windows.h>
 
-// The picture window's pixels under the ghost; cellSize square, null while no
-// jigsaw's windows are open.
-extern HBITMAP ghostBitmap;
-extern bool ghostShown;
-// In picture window client coordinates, right and bottom exclusive.
-extern RECT ghostSquare;
-extern int ghostPiece;
+// The ghost's state, which is not saved with the record.
+struct GhostState {
+    // The picture window's pixels under the ghost; cellSize square, null
+    // while no jigsaw's windows are open.
+    HBITMAP bitmap = nullptr;
+    bool shown = false;
+    // In picture window client coordinates, right and bottom exclusive.
+    RECT square = {0, 0, 0, 0};
+    int piece = -1; // the piece it shows, or showed last
+};
+extern GhostState ghost;
 
 // Creates the save bitmap compatible with the tray window; the jigsaw's
 // windows make it after the scheme objects and release it after them.

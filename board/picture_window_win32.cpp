@@ -51,7 +51,7 @@ LRESULT CALLBACK pictureWindowProc(HWND window, UINT message, WPARAM wParam, LPA
     case WM_CREATE:
         // The first sizing comes before CreateWindow returns to the shell.
         pictureWindow = window;
-        nextCell = -1;
+        boardView.nextCell = -1;
         SetTimer(window, GHOST_TIMER, GHOST_TIMER_PERIOD, nullptr);
         return 0;
     case WM_CLOSE:

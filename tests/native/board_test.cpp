@@ -19,8 +19,7 @@ struct Board : DataFileTest {
         DataFileTest::SetUp();
         hostResetSystem();
         hostResetBoard();
-        nextCell = -1;
-        boardRedrawBusy = false;
+        boardView = BoardViewState();
     }
     void TearDown() override
     {
@@ -296,9 +295,9 @@ TEST_F(Board, APaintMarksTheCellsItTouchesAndTheIdleRedrawDrawsThemInReadingOrde
             marked.push_back(k);
     EXPECT_EQ(marked, (std::vector<int>{1, 2, 5, 6}));
 
-    boardRedrawBusy = true;  // entered again while it runs: returns at once
+    boardView.redrawBusy = true;  // entered again while it runs: returns at once
     EXPECT_FALSE(redrawNextBoardCell());
-    boardRedrawBusy = false;
+    boardView.redrawBusy = false;
     struct { int piece, x, y, mode; } drawn[] = {
         {1, 19, -5, CELL_CENTRE_MARK}, {2, 44, -5, CELL_CENTRE_MARK}, {5, 19, 22, CELL_CENTRE_MARK}, {6, 44, 22, CELL_PLACED},
     };
@@ -312,7 +311,7 @@ TEST_F(Board, APaintMarksTheCellsItTouchesAndTheIdleRedrawDrawsThemInReadingOrde
         EXPECT_EQ(hostBoard.cells[0].y, d.y);
         EXPECT_EQ(hostBoard.cells[0].mode, d.mode);
         EXPECT_FALSE(piece(d.piece).boardRedraw);
-        EXPECT_FALSE(boardRedrawBusy);
+        EXPECT_FALSE(boardView.redrawBusy);
     }
     EXPECT_FALSE(redrawNextBoardCell());
 }
@@ -375,22 +374,22 @@ TEST_F(Board, ClicksFindTheCellFromThePicturesProportions)
         setView(c.scrollX, c.scrollY, 200, 200);
         selectSlot(11);  // piece 11, placed only by a click on cell 11
         setPiece(11, 0);
-        nextCell = -1;
+        boardView.nextCell = -1;
         hostBoard.squeaks = 0;
         jigsawStatus.piecesPlaced = 0;
         boardClick(c.x, c.y);
-        EXPECT_EQ(nextCell, c.cell < 0 ? -1 : c.cell == 11 ? 12 : c.cell);
+        EXPECT_EQ(boardView.nextCell, c.cell < 0 ? -1 : c.cell == 11 ? 12 : c.cell);
         EXPECT_EQ(hostBoard.squeaks, c.cell == 11 ? 0 : 1);
         EXPECT_EQ(piece(11).placed, c.cell == 11);
     }
     // With no slot selected a click does nothing at all.
     hostBoard.squeaks = 0;
-    nextCell = 3;
+    boardView.nextCell = 3;
     jigsawStatus.selectedSlot = -1;
     boardClick(10, 10);
     boardClick(500, 10);
     EXPECT_EQ(hostBoard.squeaks, 0);
-    EXPECT_EQ(nextCell, 3);
+    EXPECT_EQ(boardView.nextCell, 3);
 }
 
 TEST_F(Board, OnlyTheRightPieceInItsHomeOrientationIsPlaced)
@@ -414,7 +413,7 @@ TEST_F(Board, OnlyTheRightPieceInItsHomeOrientationIsPlaced)
         int cell = c.row * 4 + c.col;
         EXPECT_EQ(piece(5).placed, c.placed);
         EXPECT_EQ(jigsawStatus.piecesPlaced, c.placed ? 1 : 0);
-        EXPECT_EQ(nextCell, c.placed ? cell + 1 : cell);
+        EXPECT_EQ(boardView.nextCell, c.placed ? cell + 1 : cell);
         EXPECT_EQ(hostBoard.squeaks, c.placed ? 0 : 1);
         if (c.placed) {
             ASSERT_EQ(hostBoard.cells.size(), 1u);
@@ -443,21 +442,21 @@ TEST_F(Board, APieceTurnedBackPlacesAndADoubleClickTriesTheCellLastTried)
     setPiece(6, 3);
     placePiece(2, 1);                 // its cell, but turned
     EXPECT_EQ(hostBoard.squeaks, 2);
-    EXPECT_EQ(nextCell, 6);
+    EXPECT_EQ(boardView.nextCell, 6);
     setPiece(6, 0);
     selectSlot(5);                    // a wrong piece double-clicked
     placeAtNextCell();
     EXPECT_EQ(hostBoard.squeaks, 3);
-    EXPECT_EQ(nextCell, 6);
+    EXPECT_EQ(boardView.nextCell, 6);
     selectSlot(6);                    // then the right one
     placeAtNextCell();
     EXPECT_EQ(hostBoard.squeaks, 3);
     EXPECT_TRUE(piece(6).placed);
-    EXPECT_EQ(nextCell, 7);
+    EXPECT_EQ(boardView.nextCell, 7);
     selectSlot(7);                    // the next one follows on
     placeAtNextCell();
     EXPECT_TRUE(piece(7).placed);
-    EXPECT_EQ(nextCell, 8);
+    EXPECT_EQ(boardView.nextCell, 8);
 }
 
 // Places every piece in order by double clicks and tells after which
@@ -465,7 +464,7 @@ TEST_F(Board, APieceTurnedBackPlacesAndADoubleClickTriesTheCellLastTried)
 std::vector<int> placeAll(int count)
 {
     std::vector<int> saves;
-    nextCell = 0;
+    boardView.nextCell = 0;
     for (int k = 0; k < count; k++) {
         jigsawStatus.currentTray = 0;
         jigsawStatus.selectedSlot = k;
@@ -486,7 +485,7 @@ TEST_F(Board, TheJigsawIsSavedAfterEveryTwentiethPieceAndTheLast)
     EXPECT_EQ(placeAll(35), (std::vector<int>{20, 35}));
     EXPECT_EQ(hostBoard.autosaveFailures, 0);
     EXPECT_EQ(hostBoard.completions, 1);
-    EXPECT_EQ(nextCell, 35);
+    EXPECT_EQ(boardView.nextCell, 35);
     // The file holds the finished jigsaw.
     Bytes file = readWholeFile(name);
     ASSERT_GE(file.size(), sizeof(JigsawStatus));

@@ -756,7 +756,7 @@ TEST_F(ShellWindows, ResetsAndFullScreenOpeningsLeaveNothingBehind)
         doCommand(IDM_HELP_PICTURE);
         HMENU bar = GetMenu(mainWindow);
         std::vector<HGDIOBJ> objects(schemeBrushes, schemeBrushes + SCHEME_COLOURS);
-        objects.push_back(ghostBitmap);
+        objects.push_back(ghost.bitmap);
         HWND picture = pictureWindow, help = helpWindow;
         clearBoxes();
         answerBoxes({IDOK, IDOK});
