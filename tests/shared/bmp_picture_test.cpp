@@ -1,4 +1,4 @@
-// bmp_picture_test.cpp: the tools' BMP reading into the picture block, in every depth and header
+// bmp_picture_test.cpp: reading BMP files into the picture block, in every depth and header, and the checks of a packed DIB
 #include <gtest/gtest.h>
 
 #include <stdio.h>
