@@ -2,10 +2,12 @@
 #include <windows.h>
 
 #include "app/app_win32.h"
-#include "app/globals_win32.h"
 #include "app/shell.h"
+#include "board/board_ui.h"
 #include "imaging/imaging_win32.h"
 #include "messages/feedback_win32.h"
+#include "model/limits.h"
+#include "model/status_win32.h"
 
 // A new full-screen picture window, hidden, owned by the tray window.
 static HWND createFullScreenWindow()
@@ -28,10 +30,13 @@ void completeJigsaw()
     UpdateWindow(full);
 }
 
+// Placing the last piece on the board ends here.
+void boardJigsawComplete() { completeJigsaw(); }
+
 bool showClipboardPicture()
 {
     setBusyCursor(true);
-    int captured = capturePicture(1, 30000);
+    int captured = capturePicture(1, DISPLAY_SIDE_MAX);
     setBusyCursor(false);
     if (captured != MSG_NONE)
         return false;

@@ -21,13 +21,13 @@
 #include <vector>
 
 #include "app/app_win32.h"
-#include "app/globals_win32.h"
 #include "board/board.h"
 #include "board/ghost_win32.h"
 #include "imaging/imaging_win32.h"
 #include "model/grid.h"
 #include "model/random.h"
 #include "model/status.h"
+#include "model/status_win32.h"
 #include "trays/trays.h"
 
 namespace {
@@ -194,6 +194,7 @@ int main(int argc, char **argv)
     mainWindow = CreateWindowA("STATIC", "ZKV: Tray[1] to Picture", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 900,
                                600, 370, 400, nullptr, nullptr, appInstance, nullptr);
     createSchemeObjects();
+    createGhostBitmap();
     jigsawOpen = true;
     // Scroll bars beyond the screen's right and bottom edges, the client area on it.
     int barWidth = GetSystemMetrics(SM_CXVSCROLL), barHeight = GetSystemMetrics(SM_CYHSCROLL);
@@ -307,6 +308,7 @@ int main(int argc, char **argv)
     ReleaseDC(pictureWindow, dc);
     DestroyWindow(pictureWindow);
     destroySchemeObjects();
+    releaseGhostBitmap();
     DestroyWindow(mainWindow);
     freeJigsawBlocks(true);
     return 0;

@@ -21,13 +21,13 @@
 #include <vector>
 
 #include "app/app_win32.h"
-#include "app/globals_win32.h"
 #include "board/board.h"
 #include "imaging/imaging_win32.h"
 #include "imaging/piece_pixels.h"
 #include "model/grid.h"
 #include "model/random.h"
 #include "model/status.h"
+#include "model/status_win32.h"
 #include "trays/trays.h"
 
 namespace {

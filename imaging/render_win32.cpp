@@ -3,10 +3,10 @@
 
 #include <string.h>
 
-#include "app/globals_win32.h"
 #include "imaging/imaging_win32.h"
 #include "imaging/piece_pixels.h"
 #include "messages/feedback_win32.h"
+#include "model/status_win32.h"
 
 BlockHandle rotationSource;
 BlockHandle rotationTarget;

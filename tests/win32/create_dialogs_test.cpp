@@ -8,7 +8,7 @@
 #include "app/app_win32.h"
 #include "messages/message_table.h"
 #include "model/datafile.h"
-#include "resources/create_ids.h"
+#include "resources/resource.h"
 
 namespace {
 
