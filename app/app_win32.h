@@ -51,7 +51,8 @@ bool keyCommand(int key);
 // Both create dialogs (CREATE1, then CREATE2) at the start; true when a
 // jigsaw was written to JIGSAW.ZKV, which dataFileName then names.
 bool newJigsaw();
-// CREATE2 alone on the picture and settings in memory, after a reset.
+// CREATE2 alone on the picture and settings in memory, after a reset; the
+// new cut is written to the data file in use, which dataFileName names again.
 bool showCreateDialog();
 // Display-only mode's start: the clipboard's picture full-screen; false when
 // there is no picture that can be shown.

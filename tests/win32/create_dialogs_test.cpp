@@ -9,6 +9,7 @@
 #include "messages/message_table.h"
 #include "model/datafile.h"
 #include "resources/create_ids.h"
+#include "tests/shared/jigsaw_files.h"
 
 namespace {
 
@@ -635,25 +636,65 @@ TEST_F(CreateDialogTest, AfterAResetTheDialogOpensWithTheAbandonedJigsawsSetting
     EXPECT_EQ(js.pieceShape, SHAPE_ZIGZAG);
 }
 
-TEST_F(CreateDialogTest, TheResetDialogCutsThePictureAnewIntoJigsawZkv)
+// A reset cuts the picture anew into the data file in use: JIGSAW.ZKV beside
+// it keeps another jigsaw untouched, and a failed save names the file in use.
+TEST_F(CreateDialogTest, TheResetDialogCutsThePictureAnewIntoTheDataFileInUse)
+{
+    Bytes other = {'A', 'n', 'o', 't', 'h', 'e', 'r'};
+    writeWholeFile("JIGSAW.ZKV", other);
+    const char *inUse = "OTHER.ZKV";
+    // Blocked: a directory of that name makes the first Create fail.
+    for (bool blocked : {false, true}) {
+        SCOPED_TRACE(blocked ? "the first save fails" : "saved at once");
+        clearBoxes();
+        if (blocked) {
+            ASSERT_TRUE(CreateDirectoryA(inUse, nullptr));
+        }
+        putBitmapOnClipboard(300, 250);
+        ASSERT_EQ(capturePicture(50, 3750), MSG_NONE);
+        setNewJigsawDefaults();
+        jigsawStatus.pieceSize = 25;
+        strcpy(jigsawStatus.title, "Kept");
+        dataFileName = inUse;
+        then([=](HWND dialog) {
+            press(dialog, CREATE_SQUARE);
+            press(dialog, IDOK);
+            if (!blocked)
+                return;
+            ASSERT_EQ(seenBoxes().size(), 1u);
+            EXPECT_EQ(seenBoxes()[0].text, std::string("Error saving jigsaw data to file ") + inUse);
+            RemoveDirectoryA(inUse);
+            press(dialog, IDOK);
+        });
+        ASSERT_TRUE(showCreateDialog());
+        EXPECT_STREQ(dataFileName, inUse);
+        EXPECT_EQ(pictureHandle, nullptr);
+        EXPECT_TRUE(readWholeFile("JIGSAW.ZKV") == other) << "another jigsaw's file was written";
+        EXPECT_EQ(GetFileAttributesA("JIGSAW.ZKV.BAK"), INVALID_FILE_ATTRIBUTES);
+        memset(&jigsawStatus, 0, sizeof jigsawStatus);
+        ASSERT_EQ(loadJigsaw(inUse), MSG_NONE);
+        EXPECT_STREQ(jigsawStatus.title, "Kept");
+        EXPECT_EQ(jigsawStatus.pieceShape, SHAPE_SQUARE);
+        EXPECT_EQ(jigsawStatus.pieceCount, 120); // 12 x 10
+        freeJigsawBlocks(true);
+        DeleteFileA(inUse);
+        DeleteFileA((std::string(inUse) + ".BAK").c_str());
+    }
+}
+
+// A jigsaw cut with no data file in use (the reset of one made at the start
+// had JIGSAW.ZKV) goes to JIGSAW.ZKV.
+TEST_F(CreateDialogTest, TheResetDialogWithNoFileInUseCutsIntoJigsawZkv)
 {
     putBitmapOnClipboard(300, 250);
     ASSERT_EQ(capturePicture(50, 3750), MSG_NONE);
     setNewJigsawDefaults();
-    jigsawStatus.pieceSize = 25;
-    strcpy(jigsawStatus.title, "Kept");
-    then([](HWND dialog) {
-        press(dialog, CREATE_SQUARE);
-        press(dialog, IDOK);
-    });
+    then([](HWND dialog) { press(dialog, IDOK); });
     ASSERT_TRUE(showCreateDialog());
     EXPECT_STREQ(dataFileName, "JIGSAW.ZKV");
-    EXPECT_EQ(pictureHandle, nullptr);
     memset(&jigsawStatus, 0, sizeof jigsawStatus);
     ASSERT_EQ(loadJigsaw("JIGSAW.ZKV"), MSG_NONE);
-    EXPECT_STREQ(jigsawStatus.title, "Kept");
-    EXPECT_EQ(jigsawStatus.pieceShape, SHAPE_SQUARE);
-    EXPECT_EQ(jigsawStatus.pieceCount, 120); // 12 x 10
+    freeJigsawBlocks(true);
 }
 
 } // namespace

@@ -749,8 +749,8 @@ TEST_F(ShellWindows, ResetsAndFullScreenOpeningsLeaveNothingBehind)
     // abandoned jigsaw saved, the new cut written and opened. The first
     // round makes what lives as long as the program.
     buildJigsawWindows();
-    dataFileName = fileName("shell_resets.ZKV");
     fileName("JIGSAW.ZKV");
+    dataFileName = fileName("shell_resets.ZKV");
     GuiCounts before = {};
     for (int i = 0; i <= 100; i++) {
         doCommand(IDM_HELP_PICTURE);
@@ -763,7 +763,8 @@ TEST_F(ShellWindows, ResetsAndFullScreenOpeningsLeaveNothingBehind)
         resetJigsaw();
         ASSERT_EQ(seenBoxes().size(), 2u) << "round " << i;
         ASSERT_TRUE(jigsawOpen) << "round " << i;
-        ASSERT_STREQ(dataFileName, "JIGSAW.ZKV") << "round " << i;
+        ASSERT_STREQ(dataFileName, "shell_resets.ZKV") << "round " << i;
+        ASSERT_FALSE(fileIsThere("JIGSAW.ZKV")) << "round " << i;
         ASSERT_FALSE(IsMenu(bar)) << "round " << i;
         ASSERT_FALSE(IsWindow(picture)) << "round " << i;
         ASSERT_FALSE(IsWindow(help)) << "round " << i;
