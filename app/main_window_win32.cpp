@@ -17,6 +17,7 @@ static_assert(KEY_ESCAPE == VK_ESCAPE && KEY_INSERT == VK_INSERT && KEY_F1 == VK
 
 #define QUIT_QUESTION "Current jigsaw status has not been saved: do you still wish to quit?"
 #define RESET_QUESTION "Are you sure you want to abandon your current jigsaw?"
+#define RESET_UNSAVED_QUESTION "Current jigsaw status has not been saved: do you still wish to reset?"
 
 static void onCreate(HWND window)
 {
@@ -74,15 +75,22 @@ void startJigsaw()
         completeJigsaw();
 }
 
+// Saves the jigsaw in play before it is left; a failed save is told and the
+// player asked whether to leave it all the same. True when the caller goes on.
+static bool saveBeforeLeaving(const char *question)
+{
+    if (saveJigsaw(dataFileName))
+        return true;
+    showError(mainWindow, MSG_SAVE_FAILED, dataFileName);
+    return askQuery(mainWindow, question, false);
+}
+
 void quitJigsaw()
 {
     // With no jigsaw open (before the start, or while a reset's dialog is
     // up) the data file already holds everything: there is nothing to save.
-    if (jigsawOpen && !saveJigsaw(dataFileName)) {
-        showError(mainWindow, MSG_SAVE_FAILED, dataFileName);
-        if (!askQuery(mainWindow, QUIT_QUESTION, false))
-            return;
-    }
+    if (jigsawOpen && !saveBeforeLeaving(QUIT_QUESTION))
+        return;
     DestroyWindow(mainWindow);
 }
 
@@ -90,7 +98,9 @@ void resetJigsaw()
 {
     if (!askQuery(mainWindow, RESET_QUESTION, false))
         return;
-    saveJigsaw(dataFileName);
+    // If the dialog is quit, the next start resumes what this save wrote.
+    if (!saveBeforeLeaving(RESET_UNSAVED_QUESTION))
+        return;
     closeJigsawWindows();
     freeJigsawBlocks(false);
     if (!showCreateDialog()) {

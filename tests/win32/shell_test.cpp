@@ -523,12 +523,15 @@ TEST_F(ShellWindows, EndOfTheSessionSavesWithoutAnyBox)
     }
 }
 
-// Every piece on the board, every tray empty: a finished jigsaw.
+// Every piece on the board at home orientation, every tray empty: a
+// finished jigsaw.
 void finishJigsaw()
 {
     lockPieceTable(true);
-    for (int k = 0; k < jigsawStatus.pieceCount; k++)
+    for (int k = 0; k < jigsawStatus.pieceCount; k++) {
         pieceRecord(k)->placed = 1;
+        pieceRecord(k)->orientation = 0;
+    }
     lockPieceTable(false);
     for (int t = 0; t < TRAY_COUNT; t++)
         jigsawStatus.slotsUsed[t] = jigsawStatus.piecesInTray[t] = 0;
@@ -636,6 +639,36 @@ TEST_F(ShellWindows, ResetAsksFirstAndSavesTheAbandonedJigsaw)
     Bytes saved = readWholeFile(dataFileName);
     ASSERT_GE(saved.size(), sizeof(JigsawStatus));
     EXPECT_EQ(readU32(saved, offsetof(JigsawStatus, piecesPlaced)), 2u);
+    makeTrayWindow();
+}
+
+// A save before a reset that fails is told, as on quitting: Cancel keeps the
+// jigsaw in play, OK abandons it all the same.
+TEST_F(ShellWindows, AFailedSaveBeforeAResetIsToldAndThePlayerChooses)
+{
+    buildJigsawWindows();
+    dataFileName = "no_such_directory\\shell_reset.ZKV";
+    clearBoxes();
+    answerBoxes({IDOK, IDOK, IDCANCEL});
+    resetJigsaw();
+    ASSERT_EQ(seenBoxes().size(), 3u);
+    EXPECT_EQ(seenBoxes()[1].text, "Unable to save current jigsaw status to no_such_directory\\shell_reset.ZKV");
+    EXPECT_EQ(seenBoxes()[1].icon, ICON_WARNING);
+    EXPECT_EQ(seenBoxes()[2].text, "Current jigsaw status has not been saved: do you still wish to reset?");
+    EXPECT_EQ(seenBoxes()[2].defaultButton, IDCANCEL);
+    EXPECT_TRUE(jigsawOpen);
+    EXPECT_NE(GetMenu(mainWindow), nullptr);
+    EXPECT_TRUE(IsWindow(pictureWindow));
+    EXPECT_FALSE(trayWindowDestroyed());
+
+    // OK goes on to the create dialog; quitting it ends the program.
+    clearBoxes();
+    answerBoxes({IDOK, IDOK, IDOK, IDCANCEL});
+    resetJigsaw();
+    ASSERT_EQ(seenBoxes().size(), 4u);
+    EXPECT_EQ(seenBoxes()[3].caption, "ZKV: Create new jigsaw");
+    EXPECT_FALSE(jigsawOpen);
+    EXPECT_TRUE(trayWindowDestroyed());
     makeTrayWindow();
 }
 
