@@ -117,6 +117,7 @@ struct FileCase {
     const char *what;
     std::function<void(Bytes &)> change;
     int code;
+    const char *refusal = nullptr; // what the checks name, where a case says
 };
 
 void runFileCases(DataFileTest &test, const FileCase *cases, size_t count)
@@ -129,6 +130,9 @@ void runFileCases(DataFileTest &test, const FileCase *cases, size_t count)
         cases[i].change(file);
         writeWholeFile(name, file);
         EXPECT_EQ(loadJigsaw(name.c_str()), cases[i].code);
+        if (cases[i].refusal) {
+            EXPECT_STREQ(loadRefusal, cases[i].refusal);
+        }
         if (cases[i].code == MSG_NONE)
             EXPECT_EQ(checkJigsaw(), nullptr);
         else
@@ -220,7 +224,7 @@ TEST_F(DataFile, InconsistentJigsawsAreRefused)
          MSG_NOT_JIGSAW_FILE},
         {"point count beyond the record", setPieceByte(5, 7, 33), MSG_NOT_JIGSAW_FILE},
         {"point count of another place", setPieceByte(0, 7, 32), MSG_NOT_JIGSAW_FILE},
-        {"orientation", setPieceByte(3, 6, 4), MSG_NOT_JIGSAW_FILE},
+        {"orientation", setPieceByte(3, 6, 4), MSG_NOT_JIGSAW_FILE, "piece 3: orientation"},
         {"placed flag", setPieceByte(3, 4, 2), MSG_NOT_JIGSAW_FILE},
         {"centre outside the picture", setPieceByte(2, 1, 0x80), MSG_NOT_JIGSAW_FILE},
         {"slot naming no piece", setSlot(4, 13), MSG_NOT_JIGSAW_FILE},
@@ -241,6 +245,16 @@ TEST_F(DataFile, InconsistentJigsawsAreRefused)
              setField(FIELD(piecesInTray[0]), 11)(f);
          },
          MSG_NOT_JIGSAW_FILE},
+        // No game places a turned piece: only one at home orientation fits.
+        {"placed piece turned",
+         [](Bytes &f) {
+             setSlot(3, 0)(f); // the slot of piece 3
+             setPieceByte(3, 4, 1)(f);
+             setPieceByte(3, 6, 1)(f);
+             setField(FIELD(piecesPlaced), 1)(f);
+             setField(FIELD(piecesInTray[0]), 11)(f);
+         },
+         MSG_NOT_JIGSAW_FILE, "piece 3: placed but turned"},
         {"picture header size", setPictureHeader(0, 40), MSG_NOT_JIGSAW_FILE},
         {"picture header width", setPictureHeader(4, 99), MSG_NOT_JIGSAW_FILE},
         {"picture header height", setPictureHeader(8, -80), MSG_NOT_JIGSAW_FILE},
