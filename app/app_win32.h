@@ -55,7 +55,7 @@ bool newJigsaw();
 // new cut is written to the data file in use, which dataFileName names again.
 bool showCreateDialog();
 // Display-only mode's start: the clipboard's picture full-screen; false when
-// there is no picture that can be shown.
+// there is no picture that can be shown or no window to show it in.
 bool showClipboardPicture();
 
 #endif

@@ -4,6 +4,7 @@
 #include "app/app_win32.h"
 #include "app/globals_win32.h"
 #include "app/shell.h"
+#include "app/system_win32.h"
 #include "imaging/imaging_win32.h"
 #include "messages/feedback_win32.h"
 
@@ -35,7 +36,11 @@ bool showClipboardPicture()
     setBusyCursor(false);
     if (captured != MSG_NONE)
         return false;
-    HWND full = createFullScreenWindow();
+    // Without its window nothing would ever end display-only mode: the
+    // program would run unseen, holding the single-copy mutex.
+    HWND full = checkedCallFails(CALL_FULL_SCREEN) ? nullptr : createFullScreenWindow();
+    if (!full)
+        return false;
     ShowWindow(full, SW_SHOWNORMAL);
     UpdateWindow(full);
     return true;
