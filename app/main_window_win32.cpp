@@ -87,6 +87,12 @@ static bool saveBeforeLeaving(const char *question)
 
 void quitJigsaw()
 {
+    // After an internal error the program ends without saving: what is in
+    // memory can no longer be trusted.
+    if (fatalError) {
+        DestroyWindow(mainWindow);
+        return;
+    }
     // With no jigsaw open (before the start, or while a reset's dialog is
     // up) the data file already holds everything: there is nothing to save.
     if (jigsawOpen && !saveBeforeLeaving(QUIT_QUESTION))

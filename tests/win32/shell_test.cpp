@@ -13,6 +13,8 @@
 #include "app/globals_win32.h"
 #include "app/shell.h"
 #include "board/ghost_win32.h"
+#include "messages/feedback_win32.h"
+#include "trays/trays.h"
 #include "tests/shared/jigsaw_files.h"
 #include "tests/win32/imaging_fixture.h"
 
@@ -452,6 +454,37 @@ TEST_F(ShellWindows, QuittingSavesFirst)
     Bytes file = readWholeFile(dataFileName);
     ASSERT_GE(file.size(), sizeof(JigsawStatus));
     EXPECT_EQ(readU32(file, offsetof(JigsawStatus, piecesPlaced)), 3u);
+}
+
+// An internal error inside an operation leaves the tables to the operation,
+// which goes on to its end; the close it posted then ends the program
+// without saving and without another box.
+TEST_F(ShellWindows, AnInternalErrorEndsTheProgramOnceTheOperationHasReturned)
+{
+    buildJigsawWindows();
+    dataFileName = fileName("shell_fatal.ZKV");
+    MSG message;
+    while (PeekMessageA(&message, mainWindow, WM_CLOSE, WM_CLOSE, PM_REMOVE)) {
+    }
+    clearBoxes();
+    reportInternalError(mainWindow, "in the middle");
+    ASSERT_EQ(seenBoxes().size(), 1u);
+    EXPECT_EQ(seenBoxes()[0].text, "Fatal internal error in <in the middle>");
+    EXPECT_FALSE(trayWindowDestroyed());
+    EXPECT_TRUE(jigsawOpen);
+    EXPECT_TRUE(IsWindow(pictureWindow));
+    EXPECT_NE(pieceTableHandle, nullptr);
+    EXPECT_NE(trayTableHandle, nullptr);
+    selectSlot(0); // the caller's drawing still has its tables
+
+    ASSERT_TRUE(PeekMessageA(&message, mainWindow, WM_CLOSE, WM_CLOSE, PM_REMOVE)) << "no close was posted";
+    clearBoxes();
+    EXPECT_EQ(mainWindowProc(mainWindow, WM_CLOSE, 0, 0), 0);
+    EXPECT_TRUE(seenBoxes().empty());
+    EXPECT_TRUE(trayWindowDestroyed());
+    EXPECT_FALSE(fileIsThere(dataFileName)) << "nothing is saved after an internal error";
+    fatalError = false;
+    makeTrayWindow();
 }
 
 // The picture window has no owner to take it down with the tray window: the
