@@ -20,7 +20,12 @@ struct CommandLine : ::testing::Test {
         dataFileName = nullptr;
         displayOnly = false;
     }
-    void TearDown() override { remove(DEFAULT_DATA_FILE); }
+    void TearDown() override
+    {
+        remove(DEFAULT_DATA_FILE);
+        dataFileName = nullptr;
+        displayOnly = false;
+    }
 };
 
 TEST_F(CommandLine, NamesAreUnquotedAndUpperCased)
