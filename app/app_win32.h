@@ -10,8 +10,9 @@
 // Everything the entry point does, from the single-instance mutex to the end
 // of the main loop; returns the program's exit code.
 int runVextari(HINSTANCE instance, const char *arguments);
-// Registers the four window classes, sharing one grey background brush.
-void registerWindowClasses(HINSTANCE instance);
+// Registers the four window classes, sharing one grey background brush;
+// false when one of them cannot be registered.
+bool registerWindowClasses(HINSTANCE instance);
 
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK helpWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -29,8 +30,12 @@ void resetJigsaw();
 // closes an open help picture window here.
 int translateKey(int key);
 // The menu bar, the tray window's place and the picture window of a jigsaw
-// just loaded; sets jigsawOpen.
-void buildJigsawWindows();
+// just loaded; sets jigsawOpen. False when the menus or the picture window
+// cannot be made: that is reported as an internal error, which ends the
+// program.
+bool buildJigsawWindows();
+// The screen's work area, or the whole screen when the system cannot tell it.
+RECT workArea();
 // Undoes buildJigsawWindows: clears jigsawOpen, destroys the picture and
 // help picture windows and the menu bar, releases the scheme objects.
 void closeJigsawWindows();

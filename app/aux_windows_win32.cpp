@@ -12,7 +12,7 @@
 static HWND createFullScreenWindow()
 {
     HWND desktop = GetDesktopWindow();
-    RECT screen;
+    RECT screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     GetClientRect(desktop, &screen);
     return CreateWindowA("zkvFull", "", WS_POPUP, screen.left, screen.top, screen.right - screen.left,
                          screen.bottom - screen.top, mainWindow, nullptr, appInstance, nullptr);
@@ -78,8 +78,7 @@ LRESULT CALLBACK fullScreenWindowProc(HWND window, UINT message, WPARAM wParam, 
 
 HWND createHelpWindow()
 {
-    RECT area;
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    RECT area = workArea();
     FrameMetrics metrics = {GetSystemMetrics(SM_CXDLGFRAME), GetSystemMetrics(SM_CYDLGFRAME),
                             GetSystemMetrics(SM_CYCAPTION), GetSystemMetrics(SM_CXVSCROLL)};
     WindowBox box = helpWindowBox(area.left, area.top, area.right, area.bottom, metrics);

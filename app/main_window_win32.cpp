@@ -4,6 +4,7 @@
 #include "app/app_win32.h"
 #include "app/globals_win32.h"
 #include "app/shell.h"
+#include "app/system_win32.h"
 #include "board/board.h"
 #include "imaging/imaging_win32.h"
 #include "messages/feedback_win32.h"
@@ -21,12 +22,16 @@ static_assert(KEY_ESCAPE == VK_ESCAPE && KEY_INSERT == VK_INSERT && KEY_F1 == VK
 
 static void onCreate(HWND window)
 {
+    // Known from its creation on, so that an error reported here closes it.
+    mainWindow = window;
     centreWindow(window);
     SetWindowTextA(window, APP_TITLE);
     if (!displayOnly)
         ShowWindow(window, SW_SHOWNORMAL);
     UpdateWindow(window);
-    SetTimer(window, START_TIMER, 1, nullptr);
+    // Without its timer the window would never start the jigsaw.
+    if (checkedCallFails(CALL_START_TIMER) || !SetTimer(window, START_TIMER, 1, nullptr))
+        reportInternalError(window, "SetTimer");
 }
 
 static void onDestroy()
@@ -51,8 +56,7 @@ static bool openJigsaw()
     // The file's view fields index menus, brushes and slots: put them right
     // before anything draws.
     settleViewFields();
-    buildJigsawWindows();
-    return true;
+    return buildJigsawWindows();
 }
 
 void startJigsaw()

@@ -28,10 +28,11 @@ void boardScrollPixels(bool vertical, int distance)
     // background would go back to the wrong place: it is hidden first and
     // shown again at the next mouse move.
     trackGhost(0, 0, false);
+    // Pixels that could not be moved are all painted afresh.
     RECT uncovered = {};
-    ScrollWindowEx(pictureWindow, vertical ? 0 : distance, vertical ? distance : 0, nullptr, nullptr, nullptr,
-                   &uncovered, 0);
-    InvalidateRect(pictureWindow, &uncovered, FALSE);
+    bool scrolled = ScrollWindowEx(pictureWindow, vertical ? 0 : distance, vertical ? distance : 0, nullptr, nullptr,
+                                   nullptr, &uncovered, 0) != ERROR;
+    InvalidateRect(pictureWindow, scrolled ? &uncovered : nullptr, FALSE);
     UpdateWindow(pictureWindow);
 }
 

@@ -21,9 +21,10 @@ void trayRepaint() { InvalidateRect(mainWindow, nullptr, FALSE); }
 
 void trayScrollContents(int dy)
 {
-    RECT uncovered;
-    ScrollWindowEx(mainWindow, 0, dy, nullptr, nullptr, nullptr, &uncovered, 0);
-    InvalidateRect(mainWindow, &uncovered, FALSE);
+    // Pixels that could not be moved are all painted afresh.
+    RECT uncovered = {};
+    bool scrolled = ScrollWindowEx(mainWindow, 0, dy, nullptr, nullptr, nullptr, &uncovered, 0) != ERROR;
+    InvalidateRect(mainWindow, scrolled ? &uncovered : nullptr, FALSE);
     UpdateWindow(mainWindow);
 }
 

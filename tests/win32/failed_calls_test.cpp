@@ -87,4 +87,97 @@ TEST_F(FailedCalls, DisplayOnlyModeWithoutItsWindowEnds)
     CloseClipboard();
 }
 
+// The mutex taken by a copy that this one may not open (access denied) is
+// another copy running: the start ends silently. Any other failure of the
+// mutex, or of a window class, is reported and ends the start with code 1.
+// The last case makes the real mutex, which this process then keeps.
+TEST_F(FailedCalls, TheStartEndsOnAFailedMutexOrWindowClass)
+{
+    struct Case {
+        int call;
+        DWORD error;
+        int exitCode;
+        const char *reported; // null: nothing is shown
+    } cases[] = {
+        {CALL_MUTEX, ERROR_ACCESS_DENIED, 0, nullptr},
+        {CALL_MUTEX, ERROR_INVALID_HANDLE, 1, "Fatal internal error in <CreateMutexA>"},
+        {CALL_REGISTER_CLASS, ERROR_NOT_ENOUGH_MEMORY, 1, "Fatal internal error in <RegisterClassA>"},
+    };
+    HWND standIn = mainWindow;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.reported ? c.reported : "access denied");
+        fail(c.call, c.error);
+        clearBoxes();
+        fatalError = false;
+        mainWindow = nullptr; // the start has no tray window yet
+        EXPECT_EQ(runVextari(GetModuleHandleA(nullptr), "ANY.ZKV"), c.exitCode);
+        EXPECT_EQ(mainWindow, nullptr);
+        EXPECT_EQ(FindWindowA("zkvMain", nullptr), nullptr);
+        if (c.reported) {
+            ASSERT_EQ(seenBoxes().size(), 1u);
+            EXPECT_EQ(seenBoxes()[0].text, c.reported);
+            EXPECT_EQ(seenBoxes()[0].caption, "Fatal error");
+        } else {
+            EXPECT_TRUE(seenBoxes().empty());
+        }
+    }
+    mainWindow = standIn;
+}
+
+// A jigsaw whose menus or picture window cannot be made is not played
+// without them: the failure is reported and the tray window asked to close.
+TEST_F(FailedCalls, TheWindowsOfPlayThatCannotBeMadeEndTheProgram)
+{
+    struct Case {
+        int call, from;
+        const char *reported;
+    } cases[] = {
+        {CALL_MENU, 1, "Fatal internal error in <CreateMenu>"},
+        {CALL_MENU, 4, "Fatal internal error in <CreatePopupMenu>"},
+        {CALL_PICTURE_WINDOW, 1, "Fatal internal error in <CreateWindowA(zkvPic)>"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.reported);
+        makeJigsaw(200, 150, 40, SHAPE_SQUARE);
+        MSG message;
+        while (PeekMessageA(&message, mainWindow, WM_CLOSE, WM_CLOSE, PM_REMOVE)) {
+        }
+        fail(c.call, ERROR_NOT_ENOUGH_MEMORY, c.from);
+        clearBoxes();
+        fatalError = false;
+        EXPECT_FALSE(buildJigsawWindows());
+        ASSERT_EQ(seenBoxes().size(), 1u);
+        EXPECT_EQ(seenBoxes()[0].text, c.reported);
+        EXPECT_FALSE(jigsawOpen);
+        EXPECT_EQ(pictureWindow, nullptr);
+        EXPECT_EQ(GetMenu(mainWindow) != nullptr, c.call == CALL_PICTURE_WINDOW) << "the menus come first";
+        EXPECT_TRUE(PeekMessageA(&message, mainWindow, WM_CLOSE, WM_CLOSE, PM_REMOVE)) << "no close was posted";
+        closeJigsawWindows();
+    }
+}
+
+// A tray window whose start timer cannot run would never start: the failure
+// is reported and the window closes without anything saved.
+TEST_F(FailedCalls, ATrayWindowWithoutItsStartTimerCloses)
+{
+    displayOnly = true; // hidden
+    fail(CALL_START_TIMER);
+    HWND standIn = mainWindow;
+    HWND tray = CreateWindowA("zkvMain", "", WS_OVERLAPPEDWINDOW | WS_VSCROLL, 0, 0, 500, 300, nullptr, nullptr,
+                              GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(tray, nullptr);
+    EXPECT_EQ(mainWindow, tray);
+    ASSERT_EQ(seenBoxes().size(), 1u);
+    EXPECT_EQ(seenBoxes()[0].text, "Fatal internal error in <SetTimer>");
+    EXPECT_TRUE(IsWindow(tray));
+    pumpMessages();
+    EXPECT_FALSE(IsWindow(tray));
+    EXPECT_EQ(seenBoxes().size(), 1u);
+    MSG quit;
+    while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+    if (mainWindow == tray)
+        mainWindow = standIn;
+}
+
 } // namespace
