@@ -1,6 +1,8 @@
 // create_dialogs_test.cpp: the create-jigsaw dialogs driven through their controls: templates, capture limits, slider, texts, options, shapes, title and Create
 #include "tests/win32/imaging_fixture.h"
 
+#include <ctype.h>
+
 #include <deque>
 #include <functional>
 #include <string>
@@ -248,7 +250,7 @@ const ControlSpec create2Controls[] = {
     {CREATE_GRID, "static", nullptr, 114, 82, 74, 10, SS_LEFT | WS_GROUP},
     {CREATE_RANDOMISE, "button", "&Randomise piece orientation", 8, 106, 180, 10, BS_CHECKBOX | WS_TABSTOP},
     {CREATE_HELP_PICTURE, "button", "&Allow help picture", 8, 116, 180, 10, BS_CHECKBOX | WS_TABSTOP},
-    {CREATE_RESET, "button", "&Allow &jigsaw reset", 8, 126, 180, 10, BS_CHECKBOX | WS_TABSTOP},
+    {CREATE_RESET, "button", "Allow &jigsaw reset", 8, 126, 180, 10, BS_CHECKBOX | WS_TABSTOP},
     {CREATE_SHAPE_FRAME, "button", "Piece shape", 8, 140, 184, 24, BS_GROUPBOX},
     {CREATE_SQUARE, "button", "&Square", 12, 150, 37, 10, BS_RADIOBUTTON | WS_GROUP | WS_TABSTOP},
     {CREATE_ZIGZAG, "button", "&Zigzag", 49, 150, 37, 10, BS_RADIOBUTTON},
@@ -260,17 +262,44 @@ const ControlSpec create2Controls[] = {
     {IDCANCEL, "button", "&Quit", 140, 190, 30, 14, BS_PUSHBUTTON | WS_GROUP | WS_TABSTOP},
 };
 
+// Every control's text marks at most one key, and no two controls of a
+// dialog share a key: each Alt key reaches one control.
+void expectOneControlPerKey(HWND dialog)
+{
+    std::string keys;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        char text[256] = "";
+        GetWindowTextA(child, text, sizeof text);
+        int marks = 0;
+        for (const char *c = text; *c; c++) {
+            if (*c != '&' || !c[1])
+                continue;
+            if (c[1] == '&') { // a shown ampersand
+                c++;
+                continue;
+            }
+            marks++;
+            char key = (char)tolower((unsigned char)c[1]);
+            EXPECT_EQ(keys.find(key), std::string::npos) << "the key " << key << " of \"" << text << "\" again";
+            keys += key;
+        }
+        EXPECT_LE(marks, 1) << text;
+    }
+}
+
 TEST_F(CreateDialogTest, BothDialogsOpenAsTheirTemplatesAndANewJigsawStartsFromItsDefaults)
 {
     putBitmapOnClipboard(640, 480);
     then([](HWND dialog) {
         expectDialogFrame(dialog, 200, 70);
         expectControls(dialog, create1Controls, sizeof create1Controls / sizeof *create1Controls);
+        expectOneControlPerKey(dialog);
         press(dialog, IDOK);
     });
     then([](HWND dialog) {
         expectDialogFrame(dialog, 200, 210);
         expectControls(dialog, create2Controls, sizeof create2Controls / sizeof *create2Controls);
+        expectOneControlPerKey(dialog);
         const JigsawStatus &js = jigsawStatus;
         EXPECT_EQ(js.magic, STATUS_MAGIC);
         EXPECT_EQ(js.endMagic, STATUS_MAGIC);
