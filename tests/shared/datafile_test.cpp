@@ -198,6 +198,18 @@ std::function<void(Bytes &)> setPictureHeader(size_t offset, int32_t value)
     return [=](Bytes &f) { putU32(f, fileParts(f).picture + offset, (uint32_t)value); };
 }
 
+// Piece 3 placed at that orientation, its slot a hole, the counts in step.
+std::function<void(Bytes &)> placePiece3(uint8_t orientation)
+{
+    return [=](Bytes &f) {
+        setSlot(3, 0)(f); // the slot of piece 3
+        setPieceByte(3, 4, 1)(f);
+        setPieceByte(3, 6, orientation)(f);
+        setField(FIELD(piecesPlaced), 1)(f);
+        setField(FIELD(piecesInTray[0]), 11)(f);
+    };
+}
+
 TEST_F(DataFile, InconsistentJigsawsAreRefused)
 {
     // The small jigsaw is Traditional2: 32 places per piece, trays of 34 and 26 slots.
@@ -246,15 +258,7 @@ TEST_F(DataFile, InconsistentJigsawsAreRefused)
          },
          MSG_NOT_JIGSAW_FILE},
         // No game places a turned piece: only one at home orientation fits.
-        {"placed piece turned",
-         [](Bytes &f) {
-             setSlot(3, 0)(f); // the slot of piece 3
-             setPieceByte(3, 4, 1)(f);
-             setPieceByte(3, 6, 1)(f);
-             setField(FIELD(piecesPlaced), 1)(f);
-             setField(FIELD(piecesInTray[0]), 11)(f);
-         },
-         MSG_NOT_JIGSAW_FILE, "piece 3: placed but turned"},
+        {"placed piece turned", placePiece3(1), MSG_NOT_JIGSAW_FILE, "piece 3: placed but turned"},
         {"picture header size", setPictureHeader(0, 40), MSG_NOT_JIGSAW_FILE},
         {"picture header width", setPictureHeader(4, 99), MSG_NOT_JIGSAW_FILE},
         {"picture header height", setPictureHeader(8, -80), MSG_NOT_JIGSAW_FILE},
@@ -276,15 +280,7 @@ void growPieceTable(Bytes &f, size_t extra)
 TEST_F(DataFile, StatesOfPlayAndViewFieldsAreAccepted)
 {
     const FileCase cases[] = {
-        {"a piece placed, its slot a hole",
-         [](Bytes &f) {
-             setSlot(3, 0)(f); // the slot of piece 3
-             setPieceByte(3, 4, 1)(f);
-             setPieceByte(3, 6, 0)(f);
-             setField(FIELD(piecesPlaced), 1)(f);
-             setField(FIELD(piecesInTray[0]), 11)(f);
-         },
-         MSG_NONE},
+        {"a piece placed, its slot a hole", placePiece3(0), MSG_NONE},
         {"a piece moved to tray 4",
          [](Bytes &f) {
              setSlot(0, 0)(f);
