@@ -126,10 +126,11 @@ bool buildJigsawWindows()
 
     char title[MENU_TEXT_CAPACITY + 1];
     pictureWindowTitle(title, MENU_TEXT_CAPACITY);
-    if (!checkedCallFails(CALL_PICTURE_WINDOW))
-        pictureWindow = CreateWindowA("zkvPic", title, WS_CAPTION | WS_THICKFRAME | WS_HSCROLL | WS_VSCROLL,
-                                      area.left, area.top, x - area.left, area.bottom - area.top, nullptr, nullptr,
-                                      appInstance, nullptr);
+    pictureWindow = checkedCallFails(CALL_PICTURE_WINDOW)
+                        ? nullptr
+                        : CreateWindowA("zkvPic", title, WS_CAPTION | WS_THICKFRAME | WS_HSCROLL | WS_VSCROLL,
+                                        area.left, area.top, x - area.left, area.bottom - area.top, nullptr, nullptr,
+                                        appInstance, nullptr);
     // A game without its board could not be played: the program ends.
     if (!pictureWindow)
         return buildFailed("CreateWindowA(zkvPic)");
