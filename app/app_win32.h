@@ -4,7 +4,10 @@
 
 #include <windows.h>
 
-#define APP_TITLE "Vextari v1.01"
+#include "board/picture_window_win32.h" // pictureWindowProc, keyCommand
+#include "resources/resource.h"
+
+#define APP_TITLE "Vextari v" VERSION_TEXT
 #define START_TIMER 1
 
 // Everything the entry point does, from the single-instance mutex to the end
@@ -16,7 +19,6 @@ bool registerWindowClasses(HINSTANCE instance);
 
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK helpWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT CALLBACK pictureWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK fullScreenWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK aboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 // The deferred start, run on the first tick of START_TIMER.
@@ -49,10 +51,8 @@ void showHelp();
 void refreshTrayMenu();
 // Enables the picture commands and shows the full-screen picture.
 void completeJigsaw();
-// Carries out command id (100..125); false for any other number.
-bool doCommand(int id);
-// doCommand(translateKey(key)), for the keys of every window of the game.
-bool keyCommand(int key);
+// keyCommand(key), doCommand(translateKey(key)) for the keys of every window
+// of the game, is declared with the picture window that calls it.
 // Both create dialogs (CREATE1, then CREATE2) at the start; true when a
 // jigsaw was written to JIGSAW.ZKV, which dataFileName then names.
 bool newJigsaw();

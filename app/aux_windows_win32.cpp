@@ -2,11 +2,13 @@
 #include <windows.h>
 
 #include "app/app_win32.h"
-#include "app/globals_win32.h"
 #include "app/shell.h"
 #include "app/system_win32.h"
+#include "board/board_ui.h"
 #include "imaging/imaging_win32.h"
 #include "messages/feedback_win32.h"
+#include "model/limits.h"
+#include "model/status_win32.h"
 
 // A new full-screen picture window, hidden, owned by the tray window.
 static HWND createFullScreenWindow()
@@ -29,10 +31,13 @@ void completeJigsaw()
     UpdateWindow(full);
 }
 
+// Placing the last piece on the board ends here.
+void boardJigsawComplete() { completeJigsaw(); }
+
 bool showClipboardPicture()
 {
     setBusyCursor(true);
-    int captured = capturePicture(1, 30000);
+    int captured = capturePicture(1, DISPLAY_SIDE_MAX);
     setBusyCursor(false);
     if (captured != MSG_NONE)
         return false;

@@ -5,13 +5,13 @@
 
 #include "app/app_win32.h"
 #include "app/create_dialogs.h"
-#include "app/globals_win32.h"
 #include "imaging/imaging_win32.h"
 #include "messages/feedback_win32.h"
 #include "model/create.h"
 #include "model/grid.h"
 #include "model/limits.h"
-#include "resources/create_ids.h"
+#include "model/status_win32.h"
+#include "resources/resource.h"
 
 static void continuePressed(HWND dialog)
 {
@@ -19,7 +19,7 @@ static void continuePressed(HWND dialog)
     int captured = capturePicture(PICTURE_SIDE_MIN, PICTURE_SIDE_MAX);
     setBusyCursor(false);
     if (captured == MSG_NONE) {
-        EndDialog(dialog, 1);
+        EndDialog(dialog, IDOK);
         return;
     }
     // The dialog stays open: the player can copy another picture and try again.
@@ -38,7 +38,7 @@ static INT_PTR CALLBACK takePictureProc(HWND dialog, UINT message, WPARAM wParam
             return TRUE;
         }
         if (LOWORD(wParam) == IDCANCEL) {
-            EndDialog(dialog, 2);
+            EndDialog(dialog, IDCANCEL);
             return TRUE;
         }
         return FALSE;
@@ -127,7 +127,7 @@ static void createPressed(HWND dialog)
     }
     dataFileName = cutFileName;
     freeJigsawBlocks(true);
-    EndDialog(dialog, 1);
+    EndDialog(dialog, IDOK);
 }
 
 static bool cutCommand(HWND dialog, int id)
@@ -138,7 +138,7 @@ static bool cutCommand(HWND dialog, int id)
         createPressed(dialog);
         return true;
     case IDCANCEL:
-        EndDialog(dialog, 2);
+        EndDialog(dialog, IDCANCEL);
         return true;
     case CREATE_SQUARE:
     case CREATE_ZIGZAG:
@@ -190,12 +190,12 @@ static INT_PTR CALLBACK cutPictureProc(HWND dialog, UINT message, WPARAM wParam,
 static bool runCutDialog(const char *fileName)
 {
     cutFileName = fileName;
-    return DialogBoxParamA(appInstance, "CREATE2", mainWindow, cutPictureProc, 0) == 1;
+    return DialogBoxParamA(appInstance, CREATE2_RESOURCE, mainWindow, cutPictureProc, 0) == IDOK;
 }
 
 bool newJigsaw()
 {
-    if (DialogBoxParamA(appInstance, "CREATE1", mainWindow, takePictureProc, 0) != 1)
+    if (DialogBoxParamA(appInstance, CREATE1_RESOURCE, mainWindow, takePictureProc, 0) != IDOK)
         return false;
     setNewJigsawDefaults();
     if (runCutDialog(DEFAULT_DATA_FILE))

@@ -5,8 +5,8 @@
 #include <string.h>
 
 #include "app/app_win32.h"
-#include "app/globals_win32.h"
-#include "app/shell_ids.h"
+#include "model/status_win32.h"
+#include "resources/resource.h"
 
 #define HELP_FILE "ZKVHelp.hlp"
 #define HELP_TEXT_CLASS "zkvHelpText"
@@ -118,7 +118,7 @@ static void showHelpText()
             windowClass.style = CS_HREDRAW | CS_VREDRAW;
             windowClass.lpfnWndProc = helpTextWindowProc;
             windowClass.hInstance = appInstance;
-            windowClass.hIcon = LoadIconA(appInstance, "ZKV_ICON");
+            windowClass.hIcon = LoadIconA(appInstance, ICON_RESOURCE);
             windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
             windowClass.hbrBackground = (HBRUSH)GetStockObject(WHITE_BRUSH);
             windowClass.lpszClassName = HELP_TEXT_CLASS;

@@ -1,14 +1,13 @@
-// main_window_win32.cpp: the tray window, the program's main window: the deferred start, keys, commands, quitting and resetting
+// main_window_win32.cpp: the tray window, the program's main window: the deferred start, keys, quitting and resetting
 #include <windows.h>
 
 #include "app/app_win32.h"
-#include "app/globals_win32.h"
 #include "app/shell.h"
 #include "app/system_win32.h"
 #include "board/board.h"
-#include "imaging/imaging_win32.h"
 #include "messages/feedback_win32.h"
 #include "model/datafile.h"
+#include "model/status_win32.h"
 #include "trays/tray_window_win32.h"
 #include "trays/trays.h"
 
@@ -137,77 +136,6 @@ bool keyCommand(int key)
     return doCommand(translateKey(key));
 }
 
-static void saveCommand()
-{
-    if (saveJigsaw(dataFileName))
-        showConfirm(mainWindow, "Current jigsaw status saved");
-    else
-        showError(mainWindow, MSG_SAVE_FAILED, dataFileName);
-}
-
-static void copyCommand()
-{
-    if (copyPictureToClipboard())
-        showConfirm(mainWindow, "Picture copied to clipboard");
-    else
-        showError(mainWindow, MSG_COPY_FAILED, "");
-}
-
-static void helpPictureCommand()
-{
-    if (!helpWindow) {
-        helpWindow = createHelpWindow();
-        if (!helpWindow)
-            return;
-    }
-    ShowWindow(helpWindow, SW_SHOWNORMAL);
-    UpdateWindow(helpWindow);
-    SetFocus(mainWindow);
-}
-
-static void checkModeItem(int id, bool checked)
-{
-    CheckMenuItem(modeMenu, id, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
-}
-
-static void runStep(const ShellStep &step)
-{
-    switch (step.kind) {
-    case STEP_SAVE: saveCommand(); break;
-    case STEP_RESET: resetJigsaw(); break;
-    case STEP_COPY_PICTURE: copyCommand(); break;
-    case STEP_COMPLETE: completeJigsaw(); break;
-    case STEP_QUIT: quitJigsaw(); break;
-    case STEP_REFRESH_TRAY_MENU: refreshTrayMenu(); break;
-    case STEP_SELECT_NONE: selectSlot(-1); break;
-    case STEP_LAYOUT: layoutTrayWindow(step.arg); break;
-    case STEP_COMPACT: compactTray(step.arg); break;
-    case STEP_TRANSFER_ALL: transferPieces(-1); break;
-    case STEP_CHECK: checkModeItem(step.arg, true); break;
-    case STEP_UNCHECK: checkModeItem(step.arg, false); break;
-    case STEP_DRAW_MENU_BAR: DrawMenuBar(mainWindow); break;
-    case STEP_FIT_BOARD: fitBoardToWindow(); break;
-    case STEP_HELP: showHelp(); break;
-    case STEP_HELP_PICTURE: helpPictureCommand(); break;
-    case STEP_ABOUT: DialogBoxParamA(appInstance, "ABOUT", mainWindow, aboutDialogProc, 0); break;
-    }
-}
-
-bool doCommand(int id)
-{
-    if (id < IDM_SAVE || id > IDM_ABOUT)
-        return false;
-    // Before a jigsaw is open (and during a reset) only the help and the
-    // About box have anything to work on; the others leave the record alone.
-    if (!jigsawOpen && id != IDM_HELP && id != IDM_ABOUT)
-        return true;
-    CommandPlan plan;
-    planCommand(id, &plan);
-    for (int i = 0; i < plan.count; i++)
-        runStep(plan.steps[i]);
-    return true;
-}
-
 void keepPictureBehindTray()
 {
     if (pictureWindow)
@@ -250,12 +178,9 @@ static void onEndSession(WPARAM ending)
         saveJigsaw(dataFileName);
 }
 
-// What the mouse wheel has turned short of a whole notch (a fine wheel
-// sends parts of one), and over which window.
-static struct {
-    int unspent;
-    bool overBoard;
-} wheel;
+static_assert(WHEEL_NOTCH == WHEEL_DELTA, "a notch of the wheel is the system's");
+
+static WheelState wheel;
 
 // The mouse wheel scrolls the window under the cursor, a row of the tray or
 // a piece's height of the board (with Shift, its width across) per notch.
@@ -266,18 +191,13 @@ static void onMouseWheel(WPARAM wParam, LPARAM lParam)
         return;
     POINT at = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
     bool board = pictureWindow && WindowFromPoint(at) == pictureWindow;
-    if (board != wheel.overBoard)
-        wheel.unspent = 0;
-    wheel.overBoard = board;
-    wheel.unspent += GET_WHEEL_DELTA_WPARAM(wParam);
-    int notches = wheel.unspent / WHEEL_DELTA;
-    wheel.unspent -= notches * WHEEL_DELTA;
+    int notches = wheelNotches(&wheel, GET_WHEEL_DELTA_WPARAM(wParam), board);
     bool across = (LOWORD(wParam) & MK_SHIFT) != 0;
     for (int i = 0; i < (notches < 0 ? -notches : notches); i++) {
         if (board)
-            scrollBoard(!across, notches > 0 ? BOARD_LINE_UP : BOARD_LINE_DOWN, 0);
+            scrollBoard(!across, notches > 0 ? SCROLL_LINE_UP : SCROLL_LINE_DOWN, 0);
         else
-            scrollTray(notches > 0 ? TRAY_LINE_UP : TRAY_LINE_DOWN, 0);
+            scrollTray(notches > 0 ? SCROLL_LINE_UP : SCROLL_LINE_DOWN, 0);
     }
 }
 

@@ -2,11 +2,13 @@
 #include <windows.h>
 
 #include "app/app_win32.h"
-#include "app/globals_win32.h"
 #include "app/shell.h"
 #include "app/system_win32.h"
+#include "board/ghost_win32.h"
 #include "imaging/imaging_win32.h"
 #include "messages/feedback_win32.h"
+#include "model/status_win32.h"
+#include "trays/tray_ui.h"
 #include "trays/trays.h"
 
 static void setItemState(HMENU menu, int id, ItemState state)
@@ -100,6 +102,9 @@ void refreshTrayMenu()
     DrawMenuBar(mainWindow);
 }
 
+// The tray rules' seam brings the Tray menu in line after a move.
+void trayRefreshMenu() { refreshTrayMenu(); }
+
 RECT workArea()
 {
     RECT area = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
@@ -122,6 +127,7 @@ bool buildJigsawWindows()
     int x = splitColumn(area.left, area.right);
     MoveWindow(mainWindow, x, area.top, area.right - x, area.bottom - area.top, TRUE);
     createSchemeObjects();
+    createGhostBitmap();
     layoutTrayWindow(TRAY_LAYOUT_TITLE | TRAY_LAYOUT_REPAINT | TRAY_LAYOUT_TOP);
 
     char title[MENU_TEXT_CAPACITY + 1];
@@ -160,4 +166,5 @@ void closeJigsawWindows()
         DestroyMenu(bar);
     fileMenu = trayMenu = modeMenu = helpMenu = nullptr;
     destroySchemeObjects();
+    releaseGhostBitmap();
 }

@@ -2,22 +2,13 @@
 #include <windows.h>
 
 #include "app/app_win32.h"
-#include "app/globals_win32.h"
 #include "app/system_win32.h"
 #include "board/board.h"
 #include "messages/feedback_win32.h"
 #include "model/command_line.h"
 #include "model/datafile.h"
+#include "model/status_win32.h"
 #include "trays/trays.h"
-
-HWND mainWindow;
-HWND pictureWindow;
-HWND helpWindow;
-HINSTANCE appInstance;
-HMENU fileMenu;
-HMENU trayMenu;
-HMENU modeMenu;
-HMENU helpMenu;
 
 static HBRUSH classBrush;
 
@@ -37,7 +28,7 @@ bool registerWindowClasses(HINSTANCE instance)
         windowClass.lpfnWndProc = c.procedure;
         windowClass.lpszClassName = c.name;
         windowClass.hInstance = instance;
-        windowClass.hIcon = c.icon ? LoadIconA(instance, "ZKV_ICON") : nullptr;
+        windowClass.hIcon = c.icon ? LoadIconA(instance, ICON_RESOURCE) : nullptr;
         windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
         windowClass.hbrBackground = classBrush;
         if (checkedCallFails(CALL_REGISTER_CLASS) || !RegisterClassA(&windowClass))

@@ -1,9 +1,9 @@
 // system_win32.cpp: the core's seam on Windows: movable global memory, unshared files, the game's cursor and error boxes
 #include <windows.h>
 
-#include "app/globals_win32.h"
 #include "app/system_win32.h"
 #include "messages/feedback_win32.h"
+#include "model/status_win32.h"
 #include "model/system.h"
 
 BlockHandle allocBlock(uint32_t size, bool zeroFill)

@@ -7,7 +7,7 @@
 #include "model/status.h"
 #include "trays/trays.h"
 
-int nextCell = -1;
+BoardViewState boardView;
 
 #define AUTOSAVE_EVERY 20
 
@@ -42,7 +42,7 @@ void placePiece(int col, int row)
 {
     JigsawStatus &js = jigsawStatus;
     int cell = row * js.columns + col;
-    nextCell = cell;
+    boardView.nextCell = cell;
     int piece = selectedPiece();
     if (piece < 0 || piece != cell) {
         boardSqueak();
@@ -62,7 +62,7 @@ void placePiece(int col, int row)
     if (cellPosition(col, row, &x, &y))
         drawBoardCell(piece, x, y, CELL_PLACED);
     lockPieceTable(false);
-    nextCell++;
+    boardView.nextCell++;
     js.piecesPlaced++;
     bool last = js.piecesPlaced >= js.pieceCount;
     if ((js.piecesPlaced % AUTOSAVE_EVERY == 0 || last) && !saveJigsaw(dataFileName))
@@ -76,9 +76,9 @@ void placeAtNextCell()
     const JigsawStatus &js = jigsawStatus;
     if (js.selectedSlot == -1)
         return;
-    if (nextCell < 0 || js.columns <= 0) {
+    if (boardView.nextCell < 0 || js.columns <= 0) {
         boardSqueak();
         return;
     }
-    placePiece(nextCell % js.columns, nextCell / js.columns);
+    placePiece(boardView.nextCell % js.columns, boardView.nextCell / js.columns);
 }

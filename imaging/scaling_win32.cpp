@@ -1,10 +1,10 @@
 // scaling_win32.cpp: drawing the whole picture scaled, fitted into a window, in the help window, and the sample piece
 #include <windows.h>
 
-#include "app/globals_win32.h"
 #include "imaging/imaging_win32.h"
 #include "imaging/scaling.h"
 #include "messages/feedback_win32.h"
+#include "model/status_win32.h"
 
 void drawScaledPicture(HDC dc, int x, int y, int w, int h, BlockHandle picture)
 {

@@ -2,9 +2,10 @@
 #include <windows.h>
 #include <mmsystem.h>
 
-#include "app/globals_win32.h"
 #include "messages/feedback_win32.h"
 #include "messages/squeak_win32.h"
+#include "model/status_win32.h"
+#include "resources/resource.h"
 
 bool fatalError;
 
@@ -51,7 +52,7 @@ static const void *loadSqueak(HMODULE module, DWORD *size, HGLOBAL *loaded)
 {
     *size = 0;
     *loaded = nullptr;
-    HRSRC resource = FindResourceA(module, "ZKV_SQUEAK", "WAVE");
+    HRSRC resource = FindResourceA(module, SQUEAK_RESOURCE, SQUEAK_RESOURCE_TYPE);
     if (!resource)
         return nullptr;
     *loaded = LoadResource(module, resource);

@@ -10,7 +10,7 @@
 #include "app/app_win32.h"
 #include "messages/message_table.h"
 #include "model/datafile.h"
-#include "resources/create_ids.h"
+#include "resources/resource.h"
 #include "tests/shared/jigsaw_files.h"
 
 namespace {

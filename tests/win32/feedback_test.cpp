@@ -3,10 +3,10 @@
 
 #include <string.h>
 
-#include "app/globals_win32.h"
 #include "messages/feedback_win32.h"
 #include "messages/format.h"
 #include "messages/squeak_win32.h"
+#include "model/status_win32.h"
 #include "tests/win32/harness.h"
 #include "tests/win32/imaging_fixture.h"
 

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "app/app_win32.h"
-#include "app/globals_win32.h"
 #include "app/shell.h"
 #include "board/ghost_win32.h"
 #include "messages/feedback_win32.h"
+#include "model/status_win32.h"
 #include "trays/trays.h"
 #include "tests/shared/jigsaw_files.h"
 #include "tests/win32/imaging_fixture.h"
@@ -755,7 +755,7 @@ TEST(AboutBox, EscLeavesItOpenAndEnterClosesIt)
     answerBoxes({BOX_ESCAPE});
     openAfterEscape = false;
     SetTimer(nullptr, 0, 400, pressEnterLater);
-    INT_PTR result = DialogBoxParamA(appInstance, "ABOUT", mainWindow, aboutDialogProc, 0);
+    INT_PTR result = DialogBoxParamA(appInstance, ABOUT_RESOURCE, mainWindow, aboutDialogProc, 0);
     EXPECT_EQ(result, IDOK);
     EXPECT_TRUE(openAfterEscape);
     ASSERT_EQ(seenBoxes().size(), 1u);
@@ -788,7 +788,7 @@ TEST(AboutBox, Contents)
     aboutTexts.clear();
     SetTimer(nullptr, 0, 10, readAboutBox);
     clearBoxes();
-    DialogBoxParamA(appInstance, "ABOUT", mainWindow, aboutDialogProc, 0);
+    DialogBoxParamA(appInstance, ABOUT_RESOURCE, mainWindow, aboutDialogProc, 0);
     EXPECT_EQ(aboutTexts, (std::vector<std::string>{"", "Vextari", "ZKV v1.01", "OK"}));
     EXPECT_EQ(aboutStyle & WS_SYSMENU, 0) << "no close box";
     EXPECT_EQ(aboutStyle & WS_CAPTION, WS_CAPTION);
@@ -822,7 +822,7 @@ TEST_F(ShellWindows, ResetsAndFullScreenOpeningsLeaveNothingBehind)
         doCommand(IDM_HELP_PICTURE);
         HMENU bar = GetMenu(mainWindow);
         std::vector<HGDIOBJ> objects(schemeBrushes, schemeBrushes + SCHEME_COLOURS);
-        objects.push_back(ghostBitmap);
+        objects.push_back(ghost.bitmap);
         HWND picture = pictureWindow, help = helpWindow;
         clearBoxes();
         answerBoxes({IDOK, IDOK});
