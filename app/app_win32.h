@@ -13,8 +13,9 @@
 // Everything the entry point does, from the single-instance mutex to the end
 // of the main loop; returns the program's exit code.
 int runVextari(HINSTANCE instance, const char *arguments);
-// Registers the four window classes, sharing one grey background brush.
-void registerWindowClasses(HINSTANCE instance);
+// Registers the four window classes, sharing one grey background brush;
+// false when one of them cannot be registered.
+bool registerWindowClasses(HINSTANCE instance);
 // The main loop's idle drawing: the board's and the tray's marked items, one
 // of each per round, for a few milliseconds or until none is left; false
 // when there was nothing to draw.
@@ -35,8 +36,12 @@ void resetJigsaw();
 // closes an open help picture window here.
 int translateKey(int key);
 // The menu bar, the tray window's place and the picture window of a jigsaw
-// just loaded; sets jigsawOpen.
-void buildJigsawWindows();
+// just loaded; sets jigsawOpen. False when the menus or the picture window
+// cannot be made: that is reported as an internal error, which ends the
+// program.
+bool buildJigsawWindows();
+// The screen's work area, or the whole screen when the system cannot tell it.
+RECT workArea();
 // Undoes buildJigsawWindows: clears jigsawOpen, destroys the picture and
 // help picture windows and the menu bar, releases the scheme objects.
 void closeJigsawWindows();
@@ -55,10 +60,11 @@ void completeJigsaw();
 // Both create dialogs (CREATE1, then CREATE2) at the start; true when a
 // jigsaw was written to JIGSAW.ZKV, which dataFileName then names.
 bool newJigsaw();
-// CREATE2 alone on the picture and settings in memory, after a reset.
+// CREATE2 alone on the picture and settings in memory, after a reset; the
+// new cut is written to the data file in use, which dataFileName names again.
 bool showCreateDialog();
 // Display-only mode's start: the clipboard's picture full-screen; false when
-// there is no picture that can be shown.
+// there is no picture that can be shown or no window to show it in.
 bool showClipboardPicture();
 
 #endif

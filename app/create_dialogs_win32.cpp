@@ -104,12 +104,17 @@ static void paintPanes(HWND dialog)
     EndPaint(sample, &paint);
 }
 
+// The file that CREATE2 writes the new cut to: JIGSAW.ZKV for a jigsaw made
+// at the start, the data file in use for a reset, so that cutting one
+// jigsaw anew never writes over another jigsaw's file.
+static const char *cutFileName;
+
 static void createPressed(HWND dialog)
 {
     char title[TITLE_LENGTH] = "";
     GetDlgItemTextA(dialog, CREATE_TITLE, title, sizeof title);
     takeTitle(title);
-    int created = createJigsaw(DEFAULT_DATA_FILE);
+    int created = createJigsaw(cutFileName);
     if (created == MSG_NO_MEMORY) {
         showError(dialog, MSG_NO_MEMORY, nullptr);
         return;
@@ -117,10 +122,10 @@ static void createPressed(HWND dialog)
     if (created != MSG_NONE) {
         // The tables are gone, the picture stays: Create may be pressed again.
         dataFileName = nullptr;
-        showError(dialog, MSG_NEW_SAVE_FAILED, DEFAULT_DATA_FILE);
+        showError(dialog, MSG_NEW_SAVE_FAILED, cutFileName);
         return;
     }
-    dataFileName = DEFAULT_DATA_FILE;
+    dataFileName = cutFileName;
     freeJigsawBlocks(true);
     EndDialog(dialog, IDOK);
 }
@@ -182,8 +187,9 @@ static INT_PTR CALLBACK cutPictureProc(HWND dialog, UINT message, WPARAM wParam,
     return FALSE;
 }
 
-static bool runCutDialog()
+static bool runCutDialog(const char *fileName)
 {
+    cutFileName = fileName;
     return DialogBoxParamA(appInstance, CREATE2_RESOURCE, mainWindow, cutPictureProc, 0) == IDOK;
 }
 
@@ -192,7 +198,7 @@ bool newJigsaw()
     if (DialogBoxParamA(appInstance, CREATE1_RESOURCE, mainWindow, takePictureProc, 0) != IDOK)
         return false;
     setNewJigsawDefaults();
-    if (runCutDialog())
+    if (runCutDialog(DEFAULT_DATA_FILE))
         return true;
     freeJigsawBlocks(true);
     return false;
@@ -200,5 +206,5 @@ bool newJigsaw()
 
 bool showCreateDialog()
 {
-    return runCutDialog();
+    return runCutDialog(dataFileName ? dataFileName : DEFAULT_DATA_FILE);
 }

@@ -71,7 +71,7 @@ static char *loadHelpText()
 
 static void layoutHelpText(HWND window)
 {
-    RECT client;
+    RECT client = {};
     GetClientRect(window, &client);
     MoveWindow(GetDlgItem(window, IDC_HELP_TEXT), 0, 0, client.right, client.bottom, TRUE);
 }
@@ -125,8 +125,7 @@ static void showHelpText()
             helpText.registered = RegisterClassA(&windowClass) != 0;
         }
         // Wide enough for the text's 80 columns, two thirds of the work area high.
-        RECT area;
-        SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+        RECT area = workArea();
         int width = 86 * 8 + GetSystemMetrics(SM_CXVSCROLL) + 2 * GetSystemMetrics(SM_CXSIZEFRAME);
         int height = (area.bottom - area.top) * 2 / 3;
         if (width > area.right - area.left)

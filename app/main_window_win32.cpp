@@ -3,6 +3,7 @@
 
 #include "app/app_win32.h"
 #include "app/shell.h"
+#include "app/system_win32.h"
 #include "board/board.h"
 #include "messages/feedback_win32.h"
 #include "model/datafile.h"
@@ -16,15 +17,20 @@ static_assert(KEY_ESCAPE == VK_ESCAPE && KEY_INSERT == VK_INSERT && KEY_F1 == VK
 
 #define QUIT_QUESTION "Current jigsaw status has not been saved: do you still wish to quit?"
 #define RESET_QUESTION "Are you sure you want to abandon your current jigsaw?"
+#define RESET_UNSAVED_QUESTION "Current jigsaw status has not been saved: do you still wish to reset?"
 
 static void onCreate(HWND window)
 {
+    // Known from its creation on, so that an error reported here closes it.
+    mainWindow = window;
     centreWindow(window);
     SetWindowTextA(window, APP_TITLE);
     if (!displayOnly)
         ShowWindow(window, SW_SHOWNORMAL);
     UpdateWindow(window);
-    SetTimer(window, START_TIMER, 1, nullptr);
+    // Without its timer the window would never start the jigsaw.
+    if (checkedCallFails(CALL_START_TIMER) || !SetTimer(window, START_TIMER, 1, nullptr))
+        reportInternalError(window, "SetTimer");
 }
 
 static void onDestroy()
@@ -49,8 +55,7 @@ static bool openJigsaw()
     // The file's view fields index menus, brushes and slots: put them right
     // before anything draws.
     settleViewFields();
-    buildJigsawWindows();
-    return true;
+    return buildJigsawWindows();
 }
 
 void startJigsaw()
@@ -73,15 +78,28 @@ void startJigsaw()
         completeJigsaw();
 }
 
+// Saves the jigsaw in play before it is left; a failed save is told and the
+// player asked whether to leave it all the same. True when the caller goes on.
+static bool saveBeforeLeaving(const char *question)
+{
+    if (saveJigsaw(dataFileName))
+        return true;
+    showError(mainWindow, MSG_SAVE_FAILED, dataFileName);
+    return askQuery(mainWindow, question, false);
+}
+
 void quitJigsaw()
 {
+    // After an internal error the program ends without saving: what is in
+    // memory can no longer be trusted.
+    if (fatalError) {
+        DestroyWindow(mainWindow);
+        return;
+    }
     // With no jigsaw open (before the start, or while a reset's dialog is
     // up) the data file already holds everything: there is nothing to save.
-    if (jigsawOpen && !saveJigsaw(dataFileName)) {
-        showError(mainWindow, MSG_SAVE_FAILED, dataFileName);
-        if (!askQuery(mainWindow, QUIT_QUESTION, false))
-            return;
-    }
+    if (jigsawOpen && !saveBeforeLeaving(QUIT_QUESTION))
+        return;
     DestroyWindow(mainWindow);
 }
 
@@ -89,7 +107,9 @@ void resetJigsaw()
 {
     if (!askQuery(mainWindow, RESET_QUESTION, false))
         return;
-    saveJigsaw(dataFileName);
+    // If the dialog is quit, the next start resumes what this save wrote.
+    if (!saveBeforeLeaving(RESET_UNSAVED_QUESTION))
+        return;
     closeJigsawWindows();
     freeJigsawBlocks(false);
     if (!showCreateDialog()) {

@@ -163,6 +163,16 @@ bool fileExists(const char *name)
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+unsigned long (*checkedCallFailure)(int call);
+
+bool checkedCallFails(int call)
+{
+    DWORD error = checkedCallFailure ? checkedCallFailure(call) : 0;
+    if (error)
+        SetLastError(error);
+    return error != 0;
+}
+
 void systemInternalError(const char *text)
 {
     reportInternalError(mainWindow, text);

@@ -20,11 +20,19 @@ void boardClick(int x, int y)
         boardSqueak();
         return;
     }
-    // The cell comes from the picture's proportions, not from the squares;
-    // the divisions truncate toward zero.
-    int64_t col = (int64_t)js.columns * ((int64_t)x + js.boardScrollX) / js.pictureWidth;
-    int64_t row = (int64_t)js.rows * ((int64_t)y + js.boardScrollY) / js.pictureHeight;
-    if (col >= 0 && col < js.columns && row >= 0 && row < js.rows)
+    // The cell comes from the picture's proportions, not from the squares.
+    // A press beside the picture hits no cell on either side: it is tested
+    // before dividing, as truncation toward zero would take up to a cell's
+    // width left of or above the picture for column or row 0.
+    int64_t px = (int64_t)x + js.boardScrollX;
+    int64_t py = (int64_t)y + js.boardScrollY;
+    if (px < 0 || py < 0 || px >= js.pictureWidth || py >= js.pictureHeight) {
+        boardSqueak();
+        return;
+    }
+    int64_t col = (int64_t)js.columns * px / js.pictureWidth;
+    int64_t row = (int64_t)js.rows * py / js.pictureHeight;
+    if (col < js.columns && row < js.rows)
         placePiece((int)col, (int)row);
     else
         boardSqueak();

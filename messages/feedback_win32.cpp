@@ -17,8 +17,11 @@ void showError(HWND owner, int number, const char *argument)
     UINT icon = fatalError ? MB_ICONERROR : MB_ICONWARNING;
     MessageBeep(icon);
     MessageBoxA(owner, text, fatalError ? "Fatal error" : "Error", MB_OK | icon);
+    // The program ends once the operation in hand has returned to a message
+    // loop: destroying the tray window here would free the tables under a
+    // caller that is still running.
     if (fatalError && mainWindow)
-        DestroyWindow(mainWindow);
+        PostMessageA(mainWindow, WM_CLOSE, 0, 0);
 }
 
 void reportInternalError(HWND owner, const char *text)

@@ -11,10 +11,11 @@ void windowClientSize(HWND window, int *width, int *height)
 
 void scrollWindowContents(HWND window, int dx, int dy)
 {
-    // Nothing is invalidated when the scroll itself fails.
+    // Pixels that could not be moved are all painted afresh: the view has
+    // moved all the same.
     RECT uncovered = {0, 0, 0, 0};
-    ScrollWindowEx(window, dx, dy, nullptr, nullptr, nullptr, &uncovered, 0);
-    InvalidateRect(window, &uncovered, FALSE);
+    bool scrolled = ScrollWindowEx(window, dx, dy, nullptr, nullptr, nullptr, &uncovered, 0) != ERROR;
+    InvalidateRect(window, scrolled ? &uncovered : nullptr, FALSE);
     UpdateWindow(window);
 }
 

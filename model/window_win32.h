@@ -7,7 +7,8 @@
 // The client area's width and height; 0 x 0 when the window has none.
 void windowClientSize(HWND window, int *width, int *height);
 // Moves the client area's pixels by (dx, dy), invalidates the strip that it
-// uncovers without erasing it and has that painted at once.
+// uncovers (the whole client area when the pixels cannot be moved) without
+// erasing it and has that painted at once.
 void scrollWindowContents(HWND window, int dx, int dy);
 // Range 0..maximum, page and position of one scroll bar (SB_HORZ, SB_VERT)
 // in one call, disabled rather than hidden when the page covers the range.

@@ -51,7 +51,8 @@ static void usage(FILE *out)
           "info prints every field of the record of a data file that loads, one per\n"
           "line as name: value.\n"
           "check loads a data file with the game's checks and prints ok (exit status 0),\n"
-          "or the game's message (exit status 1).\n",
+          "or the game's message with the first value that the checks refused\n"
+          "(exit status 1).\n",
           out);
 }
 
@@ -296,7 +297,10 @@ static int commandCheck(int argc, char **argv)
     if (code != MSG_NONE) {
         char text[MESSAGE_CAPACITY + 1];
         messageText(text, MESSAGE_CAPACITY, code, argv[2]);
-        printf("%s\n", text);
+        if (loadRefusal)
+            printf("%s (%s)\n", text, loadRefusal);
+        else
+            printf("%s\n", text);
         return 1;
     }
     printf("ok\n");

@@ -366,7 +366,10 @@ TEST_F(Board, ClicksFindTheCellFromThePicturesProportions)
         {0, 0, 50, 81, -1},   // below the bottom
         {10, 20, 15, 7, 5},
         {-100, -50, 70, 49, -1}, // left of a centred picture, more than a column out
-        {-100, -50, 90, 49, 0},  // less than one column out: truncation toward zero
+        {-100, -50, 90, 49, -1}, // less than one column out: still beside the picture
+        {-100, -50, 99, 60, -1}, // one pixel left of column 0
+        {-100, -50, 110, 49, -1}, // one pixel above row 0
+        {-100, -50, 100, 50, 0},  // the picture's top left pixel
         {-100, -50, 130, 80, 5},
     };
     for (auto c : cases) {
