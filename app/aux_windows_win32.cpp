@@ -85,6 +85,9 @@ HWND createHelpWindow()
 
 LRESULT CALLBACK helpWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    LRESULT held;
+    if (modalBoxTakes(message, lParam, &held))
+        return held;
     switch (message) {
     case WM_DESTROY:
         helpWindow = nullptr;

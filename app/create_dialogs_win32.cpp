@@ -184,12 +184,12 @@ static INT_PTR CALLBACK cutPictureProc(HWND dialog, UINT message, WPARAM wParam,
 
 static bool runCutDialog()
 {
-    return DialogBoxParamA(appInstance, "CREATE2", mainWindow, cutPictureProc, 0) == 1;
+    return runDialog("CREATE2", mainWindow, cutPictureProc) == 1;
 }
 
 bool newJigsaw()
 {
-    if (DialogBoxParamA(appInstance, "CREATE1", mainWindow, takePictureProc, 0) != 1)
+    if (runDialog("CREATE1", mainWindow, takePictureProc) != 1)
         return false;
     setNewJigsawDefaults();
     if (runCutDialog())

@@ -169,7 +169,7 @@ static void runStep(const ShellStep &step)
     case STEP_FIT_BOARD: fitBoardToWindow(); break;
     case STEP_HELP: showHelp(); break;
     case STEP_HELP_PICTURE: helpPictureCommand(); break;
-    case STEP_ABOUT: DialogBoxParamA(appInstance, "ABOUT", mainWindow, aboutDialogProc, 0); break;
+    case STEP_ABOUT: runDialog("ABOUT", mainWindow, aboutDialogProc); break;
     }
 }
 

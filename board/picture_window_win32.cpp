@@ -6,6 +6,7 @@
 #include "board/board.h"
 #include "board/ghost_win32.h"
 #include "imaging/imaging_win32.h"
+#include "messages/feedback_win32.h"
 
 #define GHOST_TIMER 1
 #define GHOST_TIMER_PERIOD 100
@@ -31,6 +32,9 @@ static void paintBoard(HWND window)
 LRESULT CALLBACK pictureWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     int x = (short)LOWORD(lParam), y = (short)HIWORD(lParam);
+    LRESULT held;
+    if (modalBoxTakes(message, lParam, &held))
+        return held;
     switch (message) {
     case WM_CREATE:
         // The first sizing comes before CreateWindow returns to the shell.
