@@ -15,6 +15,11 @@ static_assert(KEY_ESCAPE == VK_ESCAPE && KEY_INSERT == VK_INSERT && KEY_F1 == VK
                   KEY_F5 == VK_F5,
               "the key map's codes are the system's");
 
+// A one-shot timer after the tray window's activation that puts the help
+// picture back above it.
+#define RESTACK_TIMER 2
+#define RESTACK_DELAY 100
+
 #define QUIT_QUESTION "Current jigsaw status has not been saved: do you still wish to quit?"
 #define RESET_QUESTION "Are you sure you want to abandon your current jigsaw?"
 
@@ -140,9 +145,12 @@ static void helpPictureCommand()
         if (!helpWindow)
             return;
     }
-    ShowWindow(helpWindow, SW_SHOWNORMAL);
+    // Shown without being activated: the tray window keeps the focus and is
+    // not activated again, which in Wine would lift it above its popup.
+    ShowWindow(helpWindow, SW_SHOWNOACTIVATE);
     UpdateWindow(helpWindow);
     SetFocus(mainWindow);
+    keepHelpPictureInView();
 }
 
 static void checkModeItem(int id, bool checked)
@@ -194,6 +202,25 @@ void keepPictureBehindTray()
         SetWindowPos(pictureWindow, mainWindow, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
+// Whether the tray window lies above the help picture in the z-order.
+static bool trayCoversHelpPicture()
+{
+    for (HWND above = GetWindow(helpWindow, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV))
+        if (above == mainWindow)
+            return true;
+    return false;
+}
+
+void keepHelpPictureInView()
+{
+    if (!helpWindow || !IsWindowVisible(helpWindow) || !trayCoversHelpPicture())
+        return;
+    // Just above the tray window, so that it never covers a box above them
+    // both; the focus stays where it is.
+    HWND above = GetWindow(mainWindow, GW_HWNDPREV);
+    SetWindowPos(helpWindow, above ? above : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 static bool onSize(HWND window, WPARAM kind)
 {
     if (!jigsawOpen)
@@ -216,6 +243,11 @@ static bool onActivate(HWND window, WPARAM state)
     if (!jigsawOpen || LOWORD(state) == WA_INACTIVE)
         return false;
     keepPictureBehindTray();
+    keepHelpPictureInView();
+    // Wine can lift the tray window once more after a click has activated
+    // it, when the mouse is seen over it: the help picture is put back on
+    // top a moment later as well.
+    SetTimer(window, RESTACK_TIMER, RESTACK_DELAY, nullptr);
     // The default processing would have given the window the focus; the
     // tray window keeps it, so that the keys keep working.
     if (!IsIconic(window))
@@ -293,6 +325,11 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             return 0;
         break;
     case WM_TIMER:
+        if (wParam == RESTACK_TIMER) {
+            KillTimer(window, RESTACK_TIMER);
+            keepHelpPictureInView();
+            return 0;
+        }
         if (wParam != START_TIMER)
             break;
         startJigsaw();
