@@ -39,6 +39,9 @@ void keepPictureBehindTray();
 // Puts an open help picture above the tray window and the board, leaving
 // the focus where it is.
 void keepHelpPictureInView();
+// For the picture window and the help picture: a menu key (Alt+letter, Alt,
+// F10) opens the tray window's menu; true when the command was taken.
+bool openMenuFor(WPARAM command, LPARAM key);
 // The help picture window, hidden, at its size and place; null on failure.
 HWND createHelpWindow();
 // F1: the help file beside the program, or else the program's own help.

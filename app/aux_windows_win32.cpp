@@ -106,6 +106,10 @@ LRESULT CALLBACK helpWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_KEYDOWN:
         keyCommand((int)wParam);
         return 0;
+    case WM_SYSCOMMAND:
+        if (!openMenuFor(wParam, lParam))
+            break;
+        return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }

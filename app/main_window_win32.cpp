@@ -221,6 +221,18 @@ void keepHelpPictureInView()
     SetWindowPos(helpWindow, above ? above : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
+bool openMenuFor(WPARAM command, LPARAM key)
+{
+    // Alt with a letter, Alt alone and F10 ask for the menu bar of the window
+    // that has the keys; the game's menu bar is the tray window's. Alt+Space
+    // still opens the window's own system menu.
+    if ((command & 0xFFF0) != SC_KEYMENU || key == ' ' || !GetMenu(mainWindow))
+        return false;
+    SetActiveWindow(mainWindow);
+    SendMessageA(mainWindow, WM_SYSCOMMAND, SC_KEYMENU, key);
+    return true;
+}
+
 static bool onSize(HWND window, WPARAM kind)
 {
     if (!jigsawOpen)

@@ -67,6 +67,10 @@ LRESULT CALLBACK pictureWindowProc(HWND window, UINT message, WPARAM wParam, LPA
     case WM_KEYDOWN:
         keyCommand((int)wParam);
         return 0;
+    case WM_SYSCOMMAND:
+        if (!openMenuFor(wParam, lParam))
+            break;
+        return 0;
     case WM_TIMER:
         if (wParam == GHOST_TIMER)
             checkCursor(window);
