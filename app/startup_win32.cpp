@@ -64,11 +64,29 @@ static int runMainLoop()
 
 static_assert(DATA_NAME_LENGTH == 246, "the start's message names the longest data file name");
 
+// A second start brings the running game forward, restored when it was
+// minimised: its tray window, or the box or picture in front of it.
+static void bringRunningCopyForward()
+{
+    HWND running = FindWindowA("zkvMain", nullptr);
+    if (!running)
+        return;
+    if (IsIconic(running))
+        ShowWindow(running, SW_RESTORE);
+    // In display-only mode the tray window is never shown: only a picture
+    // in front of it is brought forward.
+    HWND front = GetLastActivePopup(running);
+    if (IsWindowVisible(front))
+        SetForegroundWindow(front);
+}
+
 int runVextari(HINSTANCE instance, const char *arguments)
 {
     CreateMutexA(nullptr, TRUE, "ZKVAlreadyOpen");
-    if (GetLastError() == ERROR_ALREADY_EXISTS)
+    if (GetLastError() == ERROR_ALREADY_EXISTS) {
+        bringRunningCopyForward();
         return 0;
+    }
     appInstance = instance;
     registerWindowClasses(instance);
     if (!takeCommandLine(arguments)) {
