@@ -7,7 +7,7 @@
 #include "model/status.h"
 #include "trays/trays.h"
 
-int nextCell = -1;
+BoardViewState boardView;
 
 #define AUTOSAVE_EVERY 20
 
@@ -20,11 +20,19 @@ void boardClick(int x, int y)
         boardSqueak();
         return;
     }
-    // The cell comes from the picture's proportions, not from the squares;
-    // the divisions truncate toward zero.
-    int64_t col = (int64_t)js.columns * ((int64_t)x + js.boardScrollX) / js.pictureWidth;
-    int64_t row = (int64_t)js.rows * ((int64_t)y + js.boardScrollY) / js.pictureHeight;
-    if (col >= 0 && col < js.columns && row >= 0 && row < js.rows)
+    // The cell comes from the picture's proportions, not from the squares.
+    // A press beside the picture hits no cell on either side: it is tested
+    // before dividing, as truncation toward zero would take up to a cell's
+    // width left of or above the picture for column or row 0.
+    int64_t px = (int64_t)x + js.boardScrollX;
+    int64_t py = (int64_t)y + js.boardScrollY;
+    if (px < 0 || py < 0 || px >= js.pictureWidth || py >= js.pictureHeight) {
+        boardSqueak();
+        return;
+    }
+    int64_t col = (int64_t)js.columns * px / js.pictureWidth;
+    int64_t row = (int64_t)js.rows * py / js.pictureHeight;
+    if (col < js.columns && row < js.rows)
         placePiece((int)col, (int)row);
     else
         boardSqueak();
@@ -34,7 +42,7 @@ void placePiece(int col, int row)
 {
     JigsawStatus &js = jigsawStatus;
     int cell = row * js.columns + col;
-    nextCell = cell;
+    boardView.nextCell = cell;
     int piece = selectedPiece();
     if (piece < 0 || piece != cell) {
         boardSqueak();
@@ -54,7 +62,7 @@ void placePiece(int col, int row)
     if (cellPosition(col, row, &x, &y))
         drawBoardCell(piece, x, y, CELL_PLACED);
     lockPieceTable(false);
-    nextCell++;
+    boardView.nextCell++;
     js.piecesPlaced++;
     bool last = js.piecesPlaced >= js.pieceCount;
     if ((js.piecesPlaced % AUTOSAVE_EVERY == 0 || last) && !saveJigsaw(dataFileName))
@@ -68,9 +76,9 @@ void placeAtNextCell()
     const JigsawStatus &js = jigsawStatus;
     if (js.selectedSlot == -1)
         return;
-    if (nextCell < 0 || js.columns <= 0) {
+    if (boardView.nextCell < 0 || js.columns <= 0) {
         boardSqueak();
         return;
     }
-    placePiece(nextCell % js.columns, nextCell / js.columns);
+    placePiece(boardView.nextCell % js.columns, boardView.nextCell / js.columns);
 }
