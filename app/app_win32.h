@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "board/picture_window_win32.h" // pictureWindowProc, keyCommand
+#include "board/picture_window_win32.h" // pictureWindowProc, keyCommand, openMenuFor
 #include "resources/resource.h"
 
 #define APP_TITLE "Vextari v" VERSION_TEXT
@@ -47,6 +47,9 @@ RECT workArea();
 void closeJigsawWindows();
 // Moves the picture window in the z-order to just behind the tray window.
 void keepPictureBehindTray();
+// Puts an open help picture above the tray window and the board, leaving
+// the focus where it is.
+void keepHelpPictureInView();
 // The help picture window, hidden, at its size and place; null on failure.
 HWND createHelpWindow();
 // F1: the help file beside the program, or else the program's own help.

@@ -80,6 +80,22 @@ static int runMainLoop()
 
 static_assert(DATA_NAME_LENGTH == 246, "the start's message names the longest data file name");
 
+// A second start brings the running game forward, restored when it was
+// minimised: its tray window, or the box or picture in front of it.
+static void bringRunningCopyForward()
+{
+    HWND running = FindWindowA("zkvMain", nullptr);
+    if (!running)
+        return;
+    if (IsIconic(running))
+        ShowWindow(running, SW_RESTORE);
+    // In display-only mode the tray window is never shown: only a picture
+    // in front of it is brought forward.
+    HWND front = GetLastActivePopup(running);
+    if (IsWindowVisible(front))
+        SetForegroundWindow(front);
+}
+
 // A start that cannot go on: reported as an internal error, with no window yet.
 static int startFailed(const char *call)
 {
@@ -92,8 +108,10 @@ int runVextari(HINSTANCE instance, const char *arguments)
     HANDLE mutex = checkedCallFails(CALL_MUTEX) ? nullptr : CreateMutexA(nullptr, TRUE, "ZKVAlreadyOpen");
     DWORD mutexError = GetLastError();
     // Access denied: a copy of another user holds the mutex, so one runs.
-    if (mutexError == ERROR_ALREADY_EXISTS || (!mutex && mutexError == ERROR_ACCESS_DENIED))
+    if (mutexError == ERROR_ALREADY_EXISTS || (!mutex && mutexError == ERROR_ACCESS_DENIED)) {
+        bringRunningCopyForward();
         return 0;
+    }
     if (!mutex)
         return startFailed("CreateMutexA");
     appInstance = instance;

@@ -5,6 +5,7 @@
 #include "board/ghost_win32.h"
 #include "board/picture_window_win32.h"
 #include "imaging/imaging_win32.h"
+#include "messages/feedback_win32.h"
 #include "model/status_win32.h"
 
 #define GHOST_TIMER 1
@@ -59,6 +60,9 @@ static void paintBoard(HWND window)
 LRESULT CALLBACK pictureWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     int x = (short)LOWORD(lParam), y = (short)HIWORD(lParam);
+    LRESULT held;
+    if (modalBoxTakes(message, lParam, &held))
+        return held;
     switch (message) {
     case WM_CREATE:
         // The first sizing comes before CreateWindow returns to the shell.
@@ -90,6 +94,10 @@ LRESULT CALLBACK pictureWindowProc(HWND window, UINT message, WPARAM wParam, LPA
         return 0;
     case WM_KEYDOWN:
         keyCommand((int)wParam);
+        return 0;
+    case WM_SYSCOMMAND:
+        if (!openMenuFor(wParam, lParam))
+            break;
         return 0;
     case WM_TIMER:
         if (wParam == GHOST_TIMER)
