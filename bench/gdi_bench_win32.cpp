@@ -23,6 +23,7 @@
 #include "app/app_win32.h"
 #include "board/board.h"
 #include "imaging/imaging_win32.h"
+#include "imaging/piece_mask.h"
 #include "imaging/piece_pixels.h"
 #include "model/grid.h"
 #include "model/random.h"
@@ -131,7 +132,8 @@ void benchTarget(const char *name, HDC target, int count)
     }
 
     // The parts, each alone: the mask drawn by the platform into a 32-bit
-    // DIB section, the composition in memory, the copy to the target.
+    // DIB section (what drawPiece did before it drew the mask itself), the
+    // mask drawn in memory, the composition in memory.
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = n;
@@ -152,6 +154,10 @@ void benchTarget(const char *name, HDC target, int count)
         Polygon(work, (const POINT *)outline->points, outline->pointCount);
     }), floor);
     GdiFlush();
+    std::vector<uint32_t> mask((size_t)n * n);
+    report("  mask: drawn in memory", microseconds(count, [&] {
+        drawOutlineMask({mask.data(), n, n, n}, outline->points, outline->pointCount, MASK_INSIDE, MASK_OUTLINE_PEN);
+    }), floor);
     std::vector<uint32_t> drawing((size_t)n * n, 0x123456);
     void *block = lockBlock(pictureHandle);
     for (int rotation = 0; rotation < 2; rotation++) {

@@ -1,9 +1,10 @@
 // render_win32.cpp: drawing a piece from the picture through its outline, turned, over a brush or over the target
 #include <windows.h>
 
-#include <string.h>
+#include <stdlib.h>
 
 #include "imaging/imaging_win32.h"
+#include "imaging/piece_mask.h"
 #include "imaging/piece_pixels.h"
 #include "messages/feedback_win32.h"
 #include "model/status_win32.h"
@@ -30,29 +31,18 @@ void releaseRotationBlocks()
     }
 }
 
-static void drawSquareBorderLines(HDC dc, int piece, const PieceOutline *outline)
-{
-    BorderLine lines[4];
-    int count = squareBorderLines(piece, jigsawStatus.columns, jigsawStatus.rows, outline->points, lines);
-    for (int i = 0; i < count; i++) {
-        MoveToEx(dc, lines[i].fromX, lines[i].fromY, nullptr);
-        LineTo(dc, lines[i].toX, lines[i].toY);
-    }
-}
-
-// drawPiece's work objects: two 32-bit DIB sections, each in a memory
-// device context of its own, the mask (drawn by the platform from the
-// outline) and the drawing (the background, and then the piece composed
-// over it in memory from the mask and the picture block, turned in the same
-// pass). Made once with the scheme objects at the jigsaw's cell size, since
-// making them on every call cost most of a drawing's time; a drawing larger
-// than they are makes its own. The drawing reaches the target in one copy.
+// drawPiece's work objects: the mask, drawn in memory from the outline,
+// and the drawing, a 32-bit DIB section in a memory device context (the
+// background, and then the piece composed over it in memory from the mask
+// and the picture block, turned in the same pass). Made once with the
+// scheme objects at the jigsaw's cell size, since making them on every call
+// cost most of a drawing's time; a drawing larger than they are makes its
+// own. The drawing reaches the target in one copy.
 struct PieceWork {
-    HDC maskDc, drawingDc;
-    HBITMAP maskSection, drawingSection;
+    HDC drawingDc;
+    HBITMAP drawingSection;
     uint32_t *mask, *drawing;
-    HGDIOBJ oldMask, oldDrawing, oldBrush, oldPen;
-    HPEN outlinePen;
+    HGDIOBJ oldDrawing;
     int side;
 };
 static PieceWork pieceWork;
@@ -73,45 +63,28 @@ static HBITMAP makeSection(HDC dc, int side, uint32_t **bits)
 
 static bool makeWork(PieceWork *work, int side)
 {
-    work->maskDc = CreateCompatibleDC(nullptr);
+    work->mask = (uint32_t *)malloc((size_t)side * side * sizeof(uint32_t));
     work->drawingDc = CreateCompatibleDC(nullptr);
-    work->outlinePen = CreatePen(PS_SOLID, 0, RGB(255, 255, 0));
-    if (!work->maskDc || !work->drawingDc || !work->outlinePen)
+    if (!work->mask || !work->drawingDc)
         return false;
-    work->maskSection = makeSection(work->maskDc, side, &work->mask);
     work->drawingSection = makeSection(work->drawingDc, side, &work->drawing);
-    if (!work->maskSection || !work->drawingSection)
+    if (!work->drawingSection)
         return false;
-    work->oldMask = SelectObject(work->maskDc, work->maskSection);
     work->oldDrawing = SelectObject(work->drawingDc, work->drawingSection);
-    work->oldBrush = SelectObject(work->maskDc, GetStockObject(WHITE_BRUSH));
-    work->oldPen = SelectObject(work->maskDc, work->outlinePen);
     work->side = side;
-    return work->oldMask && work->oldDrawing;
+    return work->oldDrawing != nullptr;
 }
 
 static void releaseWork(PieceWork *work)
 {
-    if (work->maskDc) {
-        if (work->oldPen)
-            SelectObject(work->maskDc, work->oldPen);
-        if (work->oldBrush)
-            SelectObject(work->maskDc, work->oldBrush);
-        if (work->oldMask)
-            SelectObject(work->maskDc, work->oldMask);
-        DeleteDC(work->maskDc);
-    }
+    free(work->mask);
     if (work->drawingDc) {
         if (work->oldDrawing)
             SelectObject(work->drawingDc, work->oldDrawing);
         DeleteDC(work->drawingDc);
     }
-    if (work->maskSection)
-        DeleteObject(work->maskSection);
     if (work->drawingSection)
         DeleteObject(work->drawingSection);
-    if (work->outlinePen)
-        DeleteObject(work->outlinePen);
     *work = PieceWork();
 }
 
@@ -124,21 +97,17 @@ void createPieceWork(int side)
 
 void releasePieceWork() { releaseWork(&pieceWork); }
 
-// The mask: the outline's polygon filled white, black around it, its
-// border drawn with the outline's pen, which marks the pixels that show the
-// outline black; the square shape's border lines are drawn with the same
-// pen in a mix that marks only what lies inside the piece.
+// The mask: the outline's polygon, its border marking the pixels that show
+// the outline black, and the square shape's border lines marking only what
+// lies inside the piece; the same pixels as the platform's Polygon with a
+// one-pixel pen and LineTo in R2_MASKPEN.
 static void drawMask(const PieceWork *work, int piece, const PieceOutline *outline, int width, int height)
 {
-    HDC dc = work->maskDc;
-    for (int y = 0; y < height; y++)
-        memset(work->mask + (size_t)y * work->side, 0, (size_t)width * sizeof(uint32_t));
-    Polygon(dc, (const POINT *)outline->points, outline->pointCount);
-    if (jigsawStatus.pieceShape == SHAPE_SQUARE && piece >= 0) {
-        int oldMix = SetROP2(dc, R2_MASKPEN);
-        drawSquareBorderLines(dc, piece, outline);
-        SetROP2(dc, oldMix);
-    }
+    BorderLine lines[4];
+    int lineCount = 0;
+    if (jigsawStatus.pieceShape == SHAPE_SQUARE && piece >= 0)
+        lineCount = squareBorderLines(piece, jigsawStatus.columns, jigsawStatus.rows, outline->points, lines);
+    drawPieceMask({work->mask, work->side, width, height}, *outline, lines, lineCount);
 }
 
 // A solid brush's colour as a 32-bit pixel; false for any other brush.
