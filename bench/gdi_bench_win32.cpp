@@ -154,14 +154,14 @@ void benchTarget(const char *name, HDC target, int count)
         Polygon(work, (const POINT *)outline->points, outline->pointCount);
     }), floor);
     GdiFlush();
-    std::vector<uint32_t> mask((size_t)n * n);
+    std::vector<uint8_t> mask((size_t)n * n);
     report("  mask: drawn in memory", microseconds(count, [&] {
         drawOutlineMask({mask.data(), n, n, n}, outline->points, outline->pointCount, MASK_INSIDE, MASK_OUTLINE_PEN);
     }), floor);
     std::vector<uint32_t> drawing((size_t)n * n, 0x123456);
     void *block = lockBlock(pictureHandle);
     for (int rotation = 0; rotation < 2; rotation++) {
-        PieceComposition c = {(const uint32_t *)maskBits, n, pictureBits(block), js.pictureWidth, js.pictureHeight,
+        PieceComposition c = {mask.data(), n, pictureBits(block), js.pictureWidth, js.pictureHeight,
                               outline->originX, outline->originY, n, n, rotation, drawing.data(), n, true, 0x405060};
         report(rotation ? "  composition in memory, turned" : "  composition in memory, unturned",
                microseconds(count, [&] { composePiece(c); }), floor);

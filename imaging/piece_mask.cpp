@@ -23,7 +23,7 @@ int floorDiv(int a, int b) // b > 0
 
 } // namespace
 
-void fillPolygonPixels(const MaskImage &image, const OutlinePoint *points, int count, uint32_t value)
+void fillPolygonPixels(const MaskImage &image, const OutlinePoint *points, int count, uint8_t value)
 {
     Edge edges[OUTLINE_MAX_POINTS];
     int edgeCount = 0, top = image.height, bottom = 0;
@@ -81,17 +81,17 @@ void fillPolygonPixels(const MaskImage &image, const OutlinePoint *points, int c
                 e.x++;
             }
         }
-        uint32_t *row = image.pixels + (ptrdiff_t)y * image.stride;
+        uint8_t *row = image.pixels + (ptrdiff_t)y * image.stride;
         for (int j = 0; j + 1 < n; j += 2) {
             int left = crossings[j] < 0 ? 0 : crossings[j];
             int right = crossings[j + 1] > image.width ? image.width : crossings[j + 1];
-            for (int x = left; x < right; x++)
-                row[x] = value;
+            if (right > left)
+                memset(row + left, value, (size_t)(right - left));
         }
     }
 }
 
-void drawLinePixels(const MaskImage &image, OutlinePoint from, OutlinePoint to, uint32_t keep, uint32_t flip)
+void drawLinePixels(const MaskImage &image, OutlinePoint from, OutlinePoint to, uint8_t keep, uint8_t flip)
 {
     int dx = to.x - from.x, dy = to.y - from.y;
     int adx = abs(dx), ady = abs(dy);
@@ -113,8 +113,8 @@ void drawLinePixels(const MaskImage &image, OutlinePoint from, OutlinePoint to, 
     int x = from.x, y = from.y;
     for (int i = 0; i < length; i++) {
         if (x >= 0 && y >= 0 && x < image.width && y < image.height) {
-            uint32_t *p = image.pixels + (ptrdiff_t)y * image.stride + x;
-            *p = (*p & keep) ^ flip;
+            uint8_t *p = image.pixels + (ptrdiff_t)y * image.stride + x;
+            *p = (uint8_t)((*p & keep) ^ flip);
         }
         if (err + bias > 0) {
             if (xMajor)
@@ -132,10 +132,10 @@ void drawLinePixels(const MaskImage &image, OutlinePoint from, OutlinePoint to, 
     }
 }
 
-void drawOutlineMask(const MaskImage &image, const OutlinePoint *points, int count, uint32_t inside, uint32_t border)
+void drawOutlineMask(const MaskImage &image, const OutlinePoint *points, int count, uint8_t inside, uint8_t border)
 {
     for (int y = 0; y < image.height; y++)
-        memset(image.pixels + (ptrdiff_t)y * image.stride, 0, (size_t)image.width * sizeof(uint32_t));
+        memset(image.pixels + (ptrdiff_t)y * image.stride, 0, (size_t)image.width);
     if (count < 2)
         return;
     fillPolygonPixels(image, points, count, inside);

@@ -78,7 +78,7 @@ static void clipSteps(int start, int step, int limit, int *lo, int *hi)
 }
 
 // A run of pixels whose source lies off the picture: the piece there is black.
-static void composeBlack(const uint32_t *m, ptrdiff_t step, int count, uint32_t *o, bool fill, uint32_t background)
+static void composeBlack(const uint8_t *m, ptrdiff_t step, int count, uint32_t *o, bool fill, uint32_t background)
 {
     for (int k = 0; k < count; k++, m += step, o++) {
         if (*m)
@@ -88,13 +88,13 @@ static void composeBlack(const uint32_t *m, ptrdiff_t step, int count, uint32_t 
     }
 }
 
-static void composePicture(const uint32_t *m, ptrdiff_t step, const uint8_t *p, ptrdiff_t pictureStep, int count,
+static void composePicture(const uint8_t *m, ptrdiff_t step, const uint8_t *p, ptrdiff_t pictureStep, int count,
                            uint32_t *o, bool fill, uint32_t background)
 {
     for (int k = 0; k < count; k++, m += step, p += pictureStep, o++) {
-        uint32_t mask = *m;
+        uint8_t mask = *m;
         if (mask)
-            *o = mask & 0xFF ? (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 : 0;
+            *o = mask & 1 ? (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 : 0;
         else if (fill)
             *o = background;
     }
@@ -115,7 +115,7 @@ void composePiece(const PieceComposition &c)
         case 3: sx = n - 1 - dy, sy = 0, dx = 0, dy1 = 1; break;
         default: sx = 0, sy = dy, dx = 1, dy1 = 0; break;
         }
-        const uint32_t *m = c.mask + (ptrdiff_t)sy * c.maskStride + sx;
+        const uint8_t *m = c.mask + (ptrdiff_t)sy * c.maskStride + sx;
         ptrdiff_t maskStep = (ptrdiff_t)dy1 * c.maskStride + dx;
         uint32_t *o = c.out + (ptrdiff_t)dy * c.outStride;
         int px = c.originX + sx, py = c.originY + sy;

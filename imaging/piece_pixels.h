@@ -24,18 +24,18 @@ bool clipPictureCopy(int originX, int originY, int width, int height, int W, int
 // quarter turns (1 to 3) from source into target; 0 copies it.
 void rotatePixels(const uint8_t *source, uint8_t *target, int n, int orientation);
 
-// What a piece's mask holds, one 32-bit pixel each: 0 outside the piece,
+// What a piece's mask holds, one byte a pixel: 0 outside the piece,
 // MASK_INSIDE inside it (its one-pixel border included), and inside it with
-// the low byte cleared where the outline or a border line goes, which shows
-// black. The outline is drawn into the mask with a pen of MASK_OUTLINE_PEN
-// that keeps only the bits it has set, so outside the piece it leaves 0.
-#define MASK_INSIDE 0x00FFFFFFu
-#define MASK_OUTLINE_PEN 0x00FFFF00u
+// the low bit cleared where the outline or a border line goes, which shows
+// black. The border lines are drawn into the mask with MASK_OUTLINE_PEN,
+// keeping only the bits it has set, so outside the piece they leave 0.
+#define MASK_INSIDE 0xFFu
+#define MASK_OUTLINE_PEN 0xFEu
 
 // One drawing of a piece: its mask and the picture under it, turned and laid
 // over a background into 32-bit pixels (0x00RRGGBB).
 struct PieceComposition {
-    const uint32_t *mask;  // width x height, rows from the top, maskStride pixels apart
+    const uint8_t *mask;   // width x height, rows from the top, maskStride bytes apart
     int maskStride;
     const uint8_t *picture; // the picture block's rows (bottom-up, 24-bit), or null
     int pictureWidth, pictureHeight;

@@ -41,7 +41,8 @@ void releaseRotationBlocks()
 struct PieceWork {
     HDC drawingDc;
     HBITMAP drawingSection;
-    uint32_t *mask, *drawing;
+    uint8_t *mask;
+    uint32_t *drawing;
     HGDIOBJ oldDrawing;
     int side;
 };
@@ -63,7 +64,7 @@ static HBITMAP makeSection(HDC dc, int side, uint32_t **bits)
 
 static bool makeWork(PieceWork *work, int side)
 {
-    work->mask = (uint32_t *)malloc((size_t)side * side * sizeof(uint32_t));
+    work->mask = (uint8_t *)malloc((size_t)side * side);
     work->drawingDc = CreateCompatibleDC(nullptr);
     if (!work->mask || !work->drawingDc)
         return false;

@@ -11,7 +11,7 @@ namespace {
 // The mask as rows of characters: '.' outside, '#' inside, 'o' the border.
 std::string drawn(int width, int height, const std::vector<OutlinePoint> &points)
 {
-    std::vector<uint32_t> pixels((size_t)width * height);
+    std::vector<uint8_t> pixels((size_t)width * height);
     drawOutlineMask({pixels.data(), width, width, height}, points.data(), (int)points.size(), 1, 2);
     std::string text;
     for (int y = 0; y < height; y++) {
@@ -41,7 +41,7 @@ TEST(MaskDrawing, AFilledTriangleHasItsWholeBorder)
 TEST(MaskDrawing, DrawingIsClippedToTheRectangle)
 {
     const int stride = 20, width = 12, height = 9;
-    std::vector<uint32_t> pixels((size_t)stride * (height + 2), 7);
+    std::vector<uint8_t> pixels((size_t)stride * (height + 2), 7);
     MaskImage image = {pixels.data() + stride, stride, width, height};
     std::vector<OutlinePoint> points = {{-30, -4}, {40, 3}, {5, 50}, {-9, 6}, {-30, -4}};
     drawOutlineMask(image, points.data(), (int)points.size(), 1, 2);
@@ -49,9 +49,9 @@ TEST(MaskDrawing, DrawingIsClippedToTheRectangle)
     int inside = 0;
     for (int y = 0; y < height + 2; y++)
         for (int x = 0; x < stride; x++) {
-            uint32_t p = pixels[(size_t)y * stride + x];
+            uint8_t p = pixels[(size_t)y * stride + x];
             if (y == 0 || y == height + 1 || x >= width)
-                EXPECT_EQ(p, 7u) << x << "," << y - 1;
+                EXPECT_EQ(p, 7) << x << "," << y - 1;
             else
                 inside += p == 1;
         }

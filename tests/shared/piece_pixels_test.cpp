@@ -151,7 +151,7 @@ TEST(PieceComposition, TurnsTheMaskedPictureOverTheBackgroundInOnePass)
             uint8_t *p = picture.data() + (H - 1 - y) * pictureStride(W) + 3 * x;
             p[0] = (uint8_t)(x + 1), p[1] = (uint8_t)(y + 1), p[2] = 0x80;
         }
-    std::vector<uint32_t> mask(n * n, 0);
+    std::vector<uint8_t> mask(n * n, 0);
     for (int y = 1; y < 6; y++)
         for (int x = 1; x < 5 + y % 2; x++)
             mask[y * n + x] = MASK_INSIDE;
@@ -168,11 +168,12 @@ TEST(PieceComposition, TurnsTheMaskedPictureOverTheBackgroundInOnePass)
                     composePiece(c);
                     for (int y = 0; y < n; y++)
                         for (int x = 0; x < n; x++) {
-                            uint32_t m = mask[y * n + x], want;
+                            uint8_t m = mask[y * n + x];
+                            uint32_t want;
                             int px = originX + x, py = originY + y;
                             if (!m)
                                 want = fill ? background : held;
-                            else if (!(m & 0xFF) || px < 0 || py < 0 || px >= W || py >= H)
+                            else if (!(m & 1) || px < 0 || py < 0 || px >= W || py >= H)
                                 want = 0;
                             else
                                 want = 0x800000u | (uint32_t)(py + 1) << 8 | (uint32_t)(px + 1);

@@ -70,6 +70,13 @@ struct PlatformMask {
     }
 };
 
+// What the platform shows for a value of the mask drawn in memory: its white
+// brush inside, its pen on the border, nothing outside.
+uint32_t platformValue(uint8_t value)
+{
+    return value == MASK_INSIDE ? 0xFFFFFFu : value == MASK_OUTLINE_PEN ? 0xFFFF00u : value ? 0xBAD000u | value : 0;
+}
+
 // Draws the same mask both ways in a width x height rectangle at the top
 // left of the platform's bitmap, as drawPiece does (or the fill alone).
 // Returns "" when every pixel agrees, else where the first difference lies.
@@ -77,13 +84,13 @@ std::string compareMasks(PlatformMask &platform, int width, int height, const Ou
                          const BorderLine *lines = nullptr, int lineCount = 0, bool withBorder = true)
 {
     platform.draw(points, count, lines, lineCount, withBorder);
-    std::vector<uint32_t> mine((size_t)platform.side * platform.side, 0xDEADBEEFu);
+    std::vector<uint8_t> mine((size_t)platform.side * platform.side, 0x5A);
     MaskImage image = {mine.data(), platform.side, width, height};
     if (withBorder) {
         drawOutlineMask(image, points, count, MASK_INSIDE, MASK_OUTLINE_PEN);
     } else {
         for (int y = 0; y < height; y++)
-            memset(mine.data() + (size_t)y * platform.side, 0, (size_t)width * sizeof(uint32_t));
+            memset(mine.data() + (size_t)y * platform.side, 0, (size_t)width);
         fillPolygonPixels(image, points, count, MASK_INSIDE);
     }
     for (int i = 0; i < lineCount; i++)
@@ -94,7 +101,7 @@ std::string compareMasks(PlatformMask &platform, int width, int height, const Ou
     for (int y = 0; y < height; y++)
         for (int x = 0; x < width; x++) {
             uint32_t want = platform.bits[(size_t)y * platform.side + x] & 0xFFFFFF;
-            uint32_t got = mine[(size_t)y * platform.side + x];
+            uint32_t got = platformValue(mine[(size_t)y * platform.side + x]);
             if (got != want && differing++ == 0) {
                 char text[80];
                 snprintf(text, sizeof text, "pixel %d,%d is %06x, the platform's %06x", x, y, got, want);
