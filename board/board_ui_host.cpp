@@ -2,6 +2,8 @@
 #include "board/board_ui.h"
 #include "board/board_ui_host.h"
 
+#include "app/shell.h"
+
 HostBoardRecord hostBoard;
 
 void hostResetBoard()
@@ -40,3 +42,10 @@ void boardSqueak() { hostBoard.squeaks++; }
 void boardAutosaveFailed() { hostBoard.autosaveFailures++; }
 
 void boardJigsawComplete() { hostBoard.completions++; }
+
+void boardShowProgress()
+{
+    char title[MENU_TEXT_CAPACITY + 1];
+    pictureWindowTitle(title, MENU_TEXT_CAPACITY);
+    hostBoard.titles.push_back(title);
+}

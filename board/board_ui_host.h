@@ -2,6 +2,7 @@
 #ifndef VEXTARI_BOARD_BOARD_UI_HOST_H
 #define VEXTARI_BOARD_BOARD_UI_HOST_H
 
+#include <string>
 #include <vector>
 
 struct HostScrollBar {
@@ -28,6 +29,7 @@ struct HostBoardRecord {
     int squeaks;
     int autosaveFailures;
     int completions;
+    std::vector<std::string> titles; // the picture window's titles as boardShowProgress set them
 };
 
 extern HostBoardRecord hostBoard;

@@ -3,6 +3,7 @@
 
 #include "app/app_win32.h"
 #include "app/globals_win32.h"
+#include "app/shell.h"
 #include "board/board.h"
 #include "board/board_ui.h"
 #include "board/ghost_win32.h"
@@ -86,6 +87,13 @@ void boardPaintCell(int piece, int x, int y, int mode)
 }
 
 void boardSqueak() { playSqueak(); }
+
+void boardShowProgress()
+{
+    char title[MENU_TEXT_CAPACITY + 1];
+    pictureWindowTitle(title, MENU_TEXT_CAPACITY);
+    SetWindowTextA(pictureWindow, title);
+}
 
 void boardAutosaveFailed() { showError(mainWindow, MSG_AUTOSAVE_FAILED, dataFileName); }
 

@@ -56,6 +56,7 @@ void placePiece(int col, int row)
     lockPieceTable(false);
     nextCell++;
     js.piecesPlaced++;
+    boardShowProgress();
     bool last = js.piecesPlaced >= js.pieceCount;
     if ((js.piecesPlaced % AUTOSAVE_EVERY == 0 || last) && !saveJigsaw(dataFileName))
         boardAutosaveFailed();

@@ -77,12 +77,12 @@ click() {
 }
 
 # find_windows: the tray window (title "ZKV: Tray[n] to ...") and the picture
-# window ("ZKV: <title>   (n pieces)") of the jigsaw in play, and where their
-# client areas lie on the screen.
+# window ("ZKV: <title>   (<progress>)") of the jigsaw in play, and where their
+# client areas lie on the screen: find_windows TITLE PROGRESS.
 find_windows() {
     wait_window "ZKV: Tray[1] to Picture" 60 || return 1
     TRAY=$WINDOW
-    wait_window "ZKV: $1   ($2 pieces)" 10 || return 1
+    wait_window "ZKV: $1   ($2)" 10 || return 1
     BOARD=$WINDOW
     geometry "$TRAY"
     TRAY_LEFT=$((X + FRAME))
@@ -178,7 +178,7 @@ else
     fail "no JIGSAW.ZKV 30 s after Create"
     finish
 fi
-if ! find_windows "Whole game" 35; then
+if ! find_windows "Whole game" "35 pieces, 0 placed"; then
     fail "the jigsaw's windows did not appear"
     finish
 fi
@@ -223,7 +223,7 @@ fi
 check "the abandoned jigsaw was saved with its 3 pieces" placed_on_disk 3
 
 start_game
-if ! find_windows "Whole game" 35; then
+if ! find_windows "Whole game" "35 pieces, 3 placed"; then
     fail "the abandoned jigsaw was not resumed"
     finish
 fi
@@ -300,7 +300,7 @@ check "the finished jigsaw is in the file" placed_on_disk 35
 
 # --------------------------------------------- the finished jigsaw opened again
 start_game
-if find_windows "Whole game" 35 && wait_until 20 full_screen_shown; then
+if find_windows "Whole game" "35 pieces, complete" && wait_until 20 full_screen_shown; then
     log "ok: the finished jigsaw opens with its full-screen picture"
     press "$FULL_SCREEN" space
     wait_until 10 full_screen_gone || fail "the full-screen picture stayed after a key"

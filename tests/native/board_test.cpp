@@ -508,6 +508,11 @@ TEST_F(Board, TheJigsawIsSavedAfterEveryTwentiethPieceAndTheLast)
     dataFileName = name.c_str();
     makeBoard(7, 5);
     EXPECT_EQ(placeAll(35), (std::vector<int>{20, 35}));
+    // The picture window's title follows every placement.
+    ASSERT_EQ(hostBoard.titles.size(), 35u);
+    EXPECT_EQ(hostBoard.titles[0], "ZKV: <untitled>   (35 pieces, 1 placed)");
+    EXPECT_EQ(hostBoard.titles[33], "ZKV: <untitled>   (35 pieces, 34 placed)");
+    EXPECT_EQ(hostBoard.titles[34], "ZKV: <untitled>   (35 pieces, complete)");
     EXPECT_EQ(hostBoard.autosaveFailures, 0);
     EXPECT_EQ(hostBoard.completions, 1);
     EXPECT_EQ(nextCell, 35);
