@@ -114,6 +114,7 @@ int translateKey(int key)
 
 bool keyCommand(int key)
 {
+    hideRefusal();
     return doCommand(translateKey(key));
 }
 
@@ -309,6 +310,9 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         return 0;
     case WM_LBUTTONDOWN:
         trayLeftButton(lParam);
+        return 0;
+    case WM_MOUSEMOVE:
+        trayMouseMove(lParam);
         return 0;
     case WM_LBUTTONDBLCLK:
         trayDoubleClick();

@@ -6,6 +6,7 @@
 #include "board/board.h"
 #include "board/ghost_win32.h"
 #include "imaging/imaging_win32.h"
+#include "messages/feedback_win32.h"
 
 #define GHOST_TIMER 1
 #define GHOST_TIMER_PERIOD 100
@@ -77,13 +78,14 @@ LRESULT CALLBACK pictureWindowProc(HWND window, UINT message, WPARAM wParam, LPA
         SendMessageA(mainWindow, message, wParam, lParam);
         return 0;
     case WM_MOUSEMOVE:
+        refusalCursorMoved();
         trackGhost(x, y, false);
         trackGhost(x, y, true);
         return 0;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
         SetFocus(mainWindow);
-        boardClick(x, y);
+        showRefusal(boardClick(x, y));
         return 0;
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDBLCLK:

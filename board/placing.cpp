@@ -3,6 +3,7 @@
 
 #include "board/board.h"
 #include "board/board_ui.h"
+#include "messages/refusals.h"
 #include "model/datafile.h"
 #include "model/status.h"
 #include "trays/trays.h"
@@ -11,26 +12,26 @@ int nextCell = -1;
 
 #define AUTOSAVE_EVERY 20
 
-void boardClick(int x, int y)
+int boardClick(int x, int y)
 {
     const JigsawStatus &js = jigsawStatus;
     if (js.selectedSlot == -1)
-        return;
+        return REFUSAL_NOTHING_SELECTED;
     if (js.pictureWidth <= 0 || js.pictureHeight <= 0) {
         boardSqueak();
-        return;
+        return REFUSAL_OUTSIDE_PICTURE;
     }
     // The cell comes from the picture's proportions, not from the squares;
     // the divisions truncate toward zero.
     int64_t col = (int64_t)js.columns * ((int64_t)x + js.boardScrollX) / js.pictureWidth;
     int64_t row = (int64_t)js.rows * ((int64_t)y + js.boardScrollY) / js.pictureHeight;
     if (col >= 0 && col < js.columns && row >= 0 && row < js.rows)
-        placePiece((int)col, (int)row);
-    else
-        boardSqueak();
+        return placePiece((int)col, (int)row);
+    boardSqueak();
+    return REFUSAL_OUTSIDE_PICTURE;
 }
 
-void placePiece(int col, int row)
+int placePiece(int col, int row)
 {
     JigsawStatus &js = jigsawStatus;
     int cell = row * js.columns + col;
@@ -38,14 +39,14 @@ void placePiece(int col, int row)
     int piece = selectedPiece();
     if (piece < 0 || piece != cell) {
         boardSqueak();
-        return;
+        return piece < 0 ? REFUSAL_HOLE_SELECTED : REFUSAL_WRONG_CELL;
     }
     lockPieceTable(true);
     bool turned = pieceRecord(piece)->orientation != 0;
     lockPieceTable(false);
     if (turned) {
         boardSqueak();
-        return;
+        return REFUSAL_TURNED;
     }
     removeSelectedPiece();
     lockPieceTable(true);
@@ -62,16 +63,17 @@ void placePiece(int col, int row)
         boardAutosaveFailed();
     if (last)
         boardJigsawComplete();
+    return REFUSAL_NONE;
 }
 
-void placeAtNextCell()
+int placeAtNextCell()
 {
     const JigsawStatus &js = jigsawStatus;
     if (js.selectedSlot == -1)
-        return;
+        return REFUSAL_NOTHING_SELECTED;
     if (nextCell < 0 || js.columns <= 0) {
         boardSqueak();
-        return;
+        return REFUSAL_NO_NEXT_CELL;
     }
-    placePiece(nextCell % js.columns, nextCell / js.columns);
+    return placePiece(nextCell % js.columns, nextCell / js.columns);
 }

@@ -4,6 +4,7 @@
 
 #include "board/board.h"
 #include "imaging/imaging_win32.h"
+#include "messages/feedback_win32.h"
 #include "model/status.h"
 #include "trays/tray_window_win32.h"
 #include "trays/trays.h"
@@ -29,21 +30,30 @@ void trayVerticalScroll(WPARAM wParam)
 
 void trayLeftButton(LPARAM lParam)
 {
+    hideRefusal();
     if (jigsawOpen)
         trayClick(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+}
+
+void trayMouseMove(LPARAM)
+{
+    refusalCursorMoved();
 }
 
 // A right press turns the piece and then selects or transfers it too.
 void trayRightButton(LPARAM lParam)
 {
+    hideRefusal();
     if (!jigsawOpen)
         return;
-    turnPieceAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    int refusal = turnPieceAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
     trayClick(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    showRefusal(refusal);
 }
 
 void trayDoubleClick()
 {
+    hideRefusal();
     if (jigsawOpen)
-        placeAtNextCell();
+        showRefusal(placeAtNextCell());
 }

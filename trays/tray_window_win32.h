@@ -9,6 +9,7 @@
 bool trayPaint(HWND window);
 void trayVerticalScroll(WPARAM wParam);
 void trayLeftButton(LPARAM lParam);
+void trayMouseMove(LPARAM lParam);
 void trayRightButton(LPARAM lParam);
 void trayDoubleClick();
 
