@@ -314,6 +314,12 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_MOUSEMOVE:
         trayMouseMove(lParam);
         return 0;
+    case WM_LBUTTONUP:
+        trayLeftButtonUp(lParam);
+        return 0;
+    case WM_CAPTURECHANGED:
+        trayCaptureLost();
+        return 0;
     case WM_LBUTTONDBLCLK:
         trayDoubleClick();
         return 0;

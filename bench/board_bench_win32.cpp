@@ -5,7 +5,9 @@
 // runs from the paint message to the last cell drawn by the idle redraw, and
 // is quoted per cell against one BitBlt of a cell from a memory bitmap into
 // the window. A mouse move with the ghost shown (hide, save, draw) is quoted
-// against two such BitBlts. Usage: wine board_bench.exe [repaints] [moves].
+// against two such BitBlts, and so is a mouse move of a drag from the tray
+// window over the board, which the tray window follows with the capture.
+// Usage: wine board_bench.exe [repaints] [moves].
 #include <windows.h>
 
 #include <chrono>
@@ -21,6 +23,8 @@
 #include "model/grid.h"
 #include "model/random.h"
 #include "model/status.h"
+#include "trays/tray_window_win32.h"
+#include "trays/trays.h"
 
 namespace {
 
@@ -171,6 +175,7 @@ int main(int argc, char **argv)
     }
     GdiFlush();
     double twoBlits = since(start) / moves;
+    double unturnedMove = 0;
     for (int orientation = 0; orientation < 2; orientation++) {
         lockPieceTable(true);
         pieceRecord(piece)->orientation = (int8_t)orientation;
@@ -181,10 +186,41 @@ int main(int argc, char **argv)
             SendMessageA(pictureWindow, WM_MOUSEMOVE, 0, MAKELPARAM(300 + (i & 63), 300 + (i & 31)));
         GdiFlush();
         double move = since(start) / moves;
+        if (!orientation)
+            unturnedMove = move;
         printf("mouse move with the ghost, %s: %.1f us; two BitBlts of a cell %.1f us; ratio %.1f\n",
                orientation ? "turned" : "unturned", move, twoBlits, move / twoBlits);
     }
     trackGhost(0, 0, false);
+
+    // A drag: the piece pressed in slot 0 of a one-column tray laid over the
+    // screen's corner, the moves over the same points of the board, which the
+    // tray window (here at the screen's origin too) maps into it.
+    lockPieceTable(true);
+    pieceRecord(piece)->orientation = 0;
+    lockPieceTable(false);
+    slots = (TraySlot *)lockBlock(trayTableHandle);
+    TraySlot first = slots[0];
+    slots[0] = slots[slot];
+    slots[slot] = first;
+    unlockBlock(trayTableHandle);
+    jigsawStatus.selectedSlot = -1;
+    jigsawStatus.trayColumns = 1;
+    jigsawStatus.trayRowsVisible = 1;
+    jigsawStatus.trayMargin = 0;
+    jigsawStatus.topRow[0] = 0;
+    trayLeftButton(MAKELPARAM(n / 2, n / 2));
+    GdiFlush();
+    start = Clock::now();
+    for (int i = 0; i < moves; i++)
+        trayMouseMove(MAKELPARAM(300 + (i & 63), 300 + (i & 31)));
+    GdiFlush();
+    double drag = since(start) / moves;
+    ReleaseCapture();
+    trayCaptureLost();
+    trackGhost(0, 0, false);
+    printf("mouse move of a drag over the board: %.1f us; ratio %.1f to two BitBlts, %.2f to the ghost's move\n", drag,
+           drag / twoBlits, drag / unturnedMove);
 
     SelectObject(source, oldSource);
     DeleteObject(sourceBitmap);
