@@ -188,3 +188,29 @@ clip_text() {
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
 }
+
+CREATE_TITLE="ZKV: Create new jigsaw"
+
+# continue_to_second_dialog FIRST: presses Continue in the first create dialog
+# until the second one shows; sets SECOND_DIALOG, or returns 1. Wine takes
+# an X selection over a moment after it is offered: a press of Continue
+# before that is told there is no image, so the box is answered and Continue
+# pressed again.
+continue_to_second_dialog() {
+    local first=$1 attempt waited w
+    SECOND_DIALOG=
+    for attempt in 1 2 3 4 5; do
+        press "$first" Return # Continue
+        for waited in $(seq 1 25); do
+            for w in $(xdotool search --onlyvisible --name "^$CREATE_TITLE\$" 2>/dev/null); do
+                [ "$w" != "$first" ] && SECOND_DIALOG=$w && return 0
+            done
+            sleep 0.2
+        done
+        if wait_window "Error" 2; then
+            log "attempt $attempt: no image yet"
+            press "$WINDOW" Return
+        fi
+    done
+    return 1
+}

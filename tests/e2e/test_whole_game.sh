@@ -5,7 +5,6 @@ source "$(dirname "$0")/board_lib.sh"
 
 ZKV="python3 $E2E_ROOT/tests/e2e/zkv_file.py"
 DATA=$E2E_DIR/JIGSAW.ZKV
-CREATE_TITLE="ZKV: Create new jigsaw"
 # wait_other_window TITLE OLD SECONDS: a visible window of that title other than OLD; sets WINDOW.
 wait_other_window() {
     local title=$1 old=$2 limit=$3 waited=0 w
