@@ -4,18 +4,21 @@
 
 #include <windows.h>
 
-#define APP_TITLE "Vextari v1.01"
+#include "board/picture_window_win32.h" // pictureWindowProc, keyCommand
+#include "resources/resource.h"
+
+#define APP_TITLE "Vextari v" VERSION_TEXT
 #define START_TIMER 1
 
 // Everything the entry point does, from the single-instance mutex to the end
 // of the main loop; returns the program's exit code.
 int runVextari(HINSTANCE instance, const char *arguments);
-// Registers the four window classes, sharing one grey background brush.
-void registerWindowClasses(HINSTANCE instance);
+// Registers the four window classes, sharing one grey background brush;
+// false when one of them cannot be registered.
+bool registerWindowClasses(HINSTANCE instance);
 
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK helpWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT CALLBACK pictureWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK fullScreenWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK aboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 // The deferred start, run on the first tick of START_TIMER.
@@ -29,8 +32,12 @@ void resetJigsaw();
 // closes an open help picture window here.
 int translateKey(int key);
 // The menu bar, the tray window's place and the picture window of a jigsaw
-// just loaded; sets jigsawOpen.
-void buildJigsawWindows();
+// just loaded; sets jigsawOpen. False when the menus or the picture window
+// cannot be made: that is reported as an internal error, which ends the
+// program.
+bool buildJigsawWindows();
+// The screen's work area, or the whole screen when the system cannot tell it.
+RECT workArea();
 // Undoes buildJigsawWindows: clears jigsawOpen, destroys the picture and
 // help picture windows and the menu bar, releases the scheme objects.
 void closeJigsawWindows();
@@ -44,17 +51,16 @@ void showHelp();
 void refreshTrayMenu();
 // Enables the picture commands and shows the full-screen picture.
 void completeJigsaw();
-// Carries out command id (100..125); false for any other number.
-bool doCommand(int id);
-// doCommand(translateKey(key)), for the keys of every window of the game.
-bool keyCommand(int key);
+// keyCommand(key), doCommand(translateKey(key)) for the keys of every window
+// of the game, is declared with the picture window that calls it.
 // Both create dialogs (CREATE1, then CREATE2) at the start; true when a
 // jigsaw was written to JIGSAW.ZKV, which dataFileName then names.
 bool newJigsaw();
-// CREATE2 alone on the picture and settings in memory, after a reset.
+// CREATE2 alone on the picture and settings in memory, after a reset; the
+// new cut is written to the data file in use, which dataFileName names again.
 bool showCreateDialog();
 // Display-only mode's start: the clipboard's picture full-screen; false when
-// there is no picture that can be shown.
+// there is no picture that can be shown or no window to show it in.
 bool showClipboardPicture();
 
 #endif

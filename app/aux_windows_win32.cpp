@@ -2,16 +2,19 @@
 #include <windows.h>
 
 #include "app/app_win32.h"
-#include "app/globals_win32.h"
 #include "app/shell.h"
+#include "app/system_win32.h"
+#include "board/board_ui.h"
 #include "imaging/imaging_win32.h"
 #include "messages/feedback_win32.h"
+#include "model/limits.h"
+#include "model/status_win32.h"
 
 // A new full-screen picture window, hidden, owned by the tray window.
 static HWND createFullScreenWindow()
 {
     HWND desktop = GetDesktopWindow();
-    RECT screen;
+    RECT screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     GetClientRect(desktop, &screen);
     return CreateWindowA("zkvFull", "", WS_POPUP, screen.left, screen.top, screen.right - screen.left,
                          screen.bottom - screen.top, mainWindow, nullptr, appInstance, nullptr);
@@ -28,14 +31,21 @@ void completeJigsaw()
     UpdateWindow(full);
 }
 
+// Placing the last piece on the board ends here.
+void boardJigsawComplete() { completeJigsaw(); }
+
 bool showClipboardPicture()
 {
     setBusyCursor(true);
-    int captured = capturePicture(1, 30000);
+    int captured = capturePicture(1, DISPLAY_SIDE_MAX);
     setBusyCursor(false);
     if (captured != MSG_NONE)
         return false;
-    HWND full = createFullScreenWindow();
+    // Without its window nothing would ever end display-only mode: the
+    // program would run unseen, holding the single-copy mutex.
+    HWND full = checkedCallFails(CALL_FULL_SCREEN) ? nullptr : createFullScreenWindow();
+    if (!full)
+        return false;
     ShowWindow(full, SW_SHOWNORMAL);
     UpdateWindow(full);
     return true;
@@ -73,8 +83,7 @@ LRESULT CALLBACK fullScreenWindowProc(HWND window, UINT message, WPARAM wParam, 
 
 HWND createHelpWindow()
 {
-    RECT area;
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    RECT area = workArea();
     FrameMetrics metrics = {GetSystemMetrics(SM_CXDLGFRAME), GetSystemMetrics(SM_CYDLGFRAME),
                             GetSystemMetrics(SM_CYCAPTION), GetSystemMetrics(SM_CXVSCROLL)};
     WindowBox box = helpWindowBox(area.left, area.top, area.right, area.bottom, metrics);

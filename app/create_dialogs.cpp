@@ -12,14 +12,14 @@
 bool sliderRequest(int code, int position, int pieceSize, int *requested)
 {
     switch (code) {
-    case SLIDER_LINE_UP: *requested = pieceSize - 1; return true;
-    case SLIDER_LINE_DOWN: *requested = pieceSize + 1; return true;
-    case SLIDER_PAGE_UP: *requested = pieceSize - 10; return true;
-    case SLIDER_PAGE_DOWN: *requested = pieceSize + 10; return true;
-    case SLIDER_THUMB_POSITION:
-    case SLIDER_THUMB_TRACK: *requested = position & 0xFFFF; return true;
-    case SLIDER_TOP: *requested = PIECE_SIZE_MIN; return true;
-    case SLIDER_BOTTOM: *requested = PIECE_SIZE_MAX; return true;
+    case SCROLL_LINE_UP: *requested = pieceSize - 1; return true;
+    case SCROLL_LINE_DOWN: *requested = pieceSize + 1; return true;
+    case SCROLL_PAGE_UP: *requested = pieceSize - 10; return true;
+    case SCROLL_PAGE_DOWN: *requested = pieceSize + 10; return true;
+    case SCROLL_THUMB_POSITION:
+    case SCROLL_THUMB_TRACK: *requested = position & 0xFFFF; return true;
+    case SCROLL_TOP: *requested = PIECE_SIZE_MIN; return true;
+    case SCROLL_BOTTOM: *requested = PIECE_SIZE_MAX; return true;
     default: return false;
     }
 }

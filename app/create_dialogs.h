@@ -5,17 +5,7 @@
 // Capacity of the size texts of CREATE2 (characters, the NUL not counted).
 #define CREATE_TEXT_CAPACITY 200
 
-// Scroll codes of the piece-size slider, as the scroll bar sends them.
-enum SliderCode {
-    SLIDER_LINE_UP = 0,
-    SLIDER_LINE_DOWN = 1,
-    SLIDER_PAGE_UP = 2,
-    SLIDER_PAGE_DOWN = 3,
-    SLIDER_THUMB_POSITION = 4,
-    SLIDER_THUMB_TRACK = 5,
-    SLIDER_TOP = 6,
-    SLIDER_BOTTOM = 7
-};
+#include "model/scroll_codes.h"
 
 // The piece size that a scroll code asks sizeGrid for, from the stored
 // pieceSize and the thumb's 16-bit position; false for a code that asks for

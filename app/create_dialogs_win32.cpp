@@ -5,13 +5,13 @@
 
 #include "app/app_win32.h"
 #include "app/create_dialogs.h"
-#include "app/globals_win32.h"
 #include "imaging/imaging_win32.h"
 #include "messages/feedback_win32.h"
 #include "model/create.h"
 #include "model/grid.h"
 #include "model/limits.h"
-#include "resources/create_ids.h"
+#include "model/status_win32.h"
+#include "resources/resource.h"
 
 static void continuePressed(HWND dialog)
 {
@@ -19,7 +19,7 @@ static void continuePressed(HWND dialog)
     int captured = capturePicture(PICTURE_SIDE_MIN, PICTURE_SIDE_MAX);
     setBusyCursor(false);
     if (captured == MSG_NONE) {
-        EndDialog(dialog, 1);
+        EndDialog(dialog, IDOK);
         return;
     }
     // The dialog stays open: the player can copy another picture and try again.
@@ -38,7 +38,7 @@ static INT_PTR CALLBACK takePictureProc(HWND dialog, UINT message, WPARAM wParam
             return TRUE;
         }
         if (LOWORD(wParam) == IDCANCEL) {
-            EndDialog(dialog, 2);
+            EndDialog(dialog, IDCANCEL);
             return TRUE;
         }
         return FALSE;
@@ -104,12 +104,17 @@ static void paintPanes(HWND dialog)
     EndPaint(sample, &paint);
 }
 
+// The file that CREATE2 writes the new cut to: JIGSAW.ZKV for a jigsaw made
+// at the start, the data file in use for a reset, so that cutting one
+// jigsaw anew never writes over another jigsaw's file.
+static const char *cutFileName;
+
 static void createPressed(HWND dialog)
 {
     char title[TITLE_LENGTH] = "";
     GetDlgItemTextA(dialog, CREATE_TITLE, title, sizeof title);
     takeTitle(title);
-    int created = createJigsaw(DEFAULT_DATA_FILE);
+    int created = createJigsaw(cutFileName);
     if (created == MSG_NO_MEMORY) {
         showError(dialog, MSG_NO_MEMORY, nullptr);
         return;
@@ -117,12 +122,12 @@ static void createPressed(HWND dialog)
     if (created != MSG_NONE) {
         // The tables are gone, the picture stays: Create may be pressed again.
         dataFileName = nullptr;
-        showError(dialog, MSG_NEW_SAVE_FAILED, DEFAULT_DATA_FILE);
+        showError(dialog, MSG_NEW_SAVE_FAILED, cutFileName);
         return;
     }
-    dataFileName = DEFAULT_DATA_FILE;
+    dataFileName = cutFileName;
     freeJigsawBlocks(true);
-    EndDialog(dialog, 1);
+    EndDialog(dialog, IDOK);
 }
 
 static bool cutCommand(HWND dialog, int id)
@@ -133,7 +138,7 @@ static bool cutCommand(HWND dialog, int id)
         createPressed(dialog);
         return true;
     case IDCANCEL:
-        EndDialog(dialog, 2);
+        EndDialog(dialog, IDCANCEL);
         return true;
     case CREATE_SQUARE:
     case CREATE_ZIGZAG:
@@ -182,17 +187,18 @@ static INT_PTR CALLBACK cutPictureProc(HWND dialog, UINT message, WPARAM wParam,
     return FALSE;
 }
 
-static bool runCutDialog()
+static bool runCutDialog(const char *fileName)
 {
-    return DialogBoxParamA(appInstance, "CREATE2", mainWindow, cutPictureProc, 0) == 1;
+    cutFileName = fileName;
+    return DialogBoxParamA(appInstance, CREATE2_RESOURCE, mainWindow, cutPictureProc, 0) == IDOK;
 }
 
 bool newJigsaw()
 {
-    if (DialogBoxParamA(appInstance, "CREATE1", mainWindow, takePictureProc, 0) != 1)
+    if (DialogBoxParamA(appInstance, CREATE1_RESOURCE, mainWindow, takePictureProc, 0) != IDOK)
         return false;
     setNewJigsawDefaults();
-    if (runCutDialog())
+    if (runCutDialog(DEFAULT_DATA_FILE))
         return true;
     freeJigsawBlocks(true);
     return false;
@@ -200,5 +206,5 @@ bool newJigsaw()
 
 bool showCreateDialog()
 {
-    return runCutDialog();
+    return runCutDialog(dataFileName ? dataFileName : DEFAULT_DATA_FILE);
 }

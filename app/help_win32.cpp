@@ -5,8 +5,8 @@
 #include <string.h>
 
 #include "app/app_win32.h"
-#include "app/globals_win32.h"
-#include "app/shell_ids.h"
+#include "model/status_win32.h"
+#include "resources/resource.h"
 
 #define HELP_FILE "ZKVHelp.hlp"
 #define HELP_TEXT_CLASS "zkvHelpText"
@@ -71,7 +71,7 @@ static char *loadHelpText()
 
 static void layoutHelpText(HWND window)
 {
-    RECT client;
+    RECT client = {};
     GetClientRect(window, &client);
     MoveWindow(GetDlgItem(window, IDC_HELP_TEXT), 0, 0, client.right, client.bottom, TRUE);
 }
@@ -118,15 +118,14 @@ static void showHelpText()
             windowClass.style = CS_HREDRAW | CS_VREDRAW;
             windowClass.lpfnWndProc = helpTextWindowProc;
             windowClass.hInstance = appInstance;
-            windowClass.hIcon = LoadIconA(appInstance, "ZKV_ICON");
+            windowClass.hIcon = LoadIconA(appInstance, ICON_RESOURCE);
             windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
             windowClass.hbrBackground = (HBRUSH)GetStockObject(WHITE_BRUSH);
             windowClass.lpszClassName = HELP_TEXT_CLASS;
             helpText.registered = RegisterClassA(&windowClass) != 0;
         }
         // Wide enough for the text's 80 columns, two thirds of the work area high.
-        RECT area;
-        SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+        RECT area = workArea();
         int width = 86 * 8 + GetSystemMetrics(SM_CXVSCROLL) + 2 * GetSystemMetrics(SM_CXSIZEFRAME);
         int height = (area.bottom - area.top) * 2 / 3;
         if (width > area.right - area.left)

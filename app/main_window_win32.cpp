@@ -1,13 +1,13 @@
-// main_window_win32.cpp: the tray window, the program's main window: the deferred start, keys, commands, quitting and resetting
+// main_window_win32.cpp: the tray window, the program's main window: the deferred start, keys, quitting and resetting
 #include <windows.h>
 
 #include "app/app_win32.h"
-#include "app/globals_win32.h"
 #include "app/shell.h"
+#include "app/system_win32.h"
 #include "board/board.h"
-#include "imaging/imaging_win32.h"
 #include "messages/feedback_win32.h"
 #include "model/datafile.h"
+#include "model/status_win32.h"
 #include "trays/tray_window_win32.h"
 #include "trays/trays.h"
 
@@ -17,15 +17,20 @@ static_assert(KEY_ESCAPE == VK_ESCAPE && KEY_INSERT == VK_INSERT && KEY_F1 == VK
 
 #define QUIT_QUESTION "Current jigsaw status has not been saved: do you still wish to quit?"
 #define RESET_QUESTION "Are you sure you want to abandon your current jigsaw?"
+#define RESET_UNSAVED_QUESTION "Current jigsaw status has not been saved: do you still wish to reset?"
 
 static void onCreate(HWND window)
 {
+    // Known from its creation on, so that an error reported here closes it.
+    mainWindow = window;
     centreWindow(window);
     SetWindowTextA(window, APP_TITLE);
     if (!displayOnly)
         ShowWindow(window, SW_SHOWNORMAL);
     UpdateWindow(window);
-    SetTimer(window, START_TIMER, 1, nullptr);
+    // Without its timer the window would never start the jigsaw.
+    if (checkedCallFails(CALL_START_TIMER) || !SetTimer(window, START_TIMER, 1, nullptr))
+        reportInternalError(window, "SetTimer");
 }
 
 static void onDestroy()
@@ -50,8 +55,7 @@ static bool openJigsaw()
     // The file's view fields index menus, brushes and slots: put them right
     // before anything draws.
     settleViewFields();
-    buildJigsawWindows();
-    return true;
+    return buildJigsawWindows();
 }
 
 void startJigsaw()
@@ -74,15 +78,28 @@ void startJigsaw()
         completeJigsaw();
 }
 
+// Saves the jigsaw in play before it is left; a failed save is told and the
+// player asked whether to leave it all the same. True when the caller goes on.
+static bool saveBeforeLeaving(const char *question)
+{
+    if (saveJigsaw(dataFileName))
+        return true;
+    showError(mainWindow, MSG_SAVE_FAILED, dataFileName);
+    return askQuery(mainWindow, question, false);
+}
+
 void quitJigsaw()
 {
+    // After an internal error the program ends without saving: what is in
+    // memory can no longer be trusted.
+    if (fatalError) {
+        DestroyWindow(mainWindow);
+        return;
+    }
     // With no jigsaw open (before the start, or while a reset's dialog is
     // up) the data file already holds everything: there is nothing to save.
-    if (jigsawOpen && !saveJigsaw(dataFileName)) {
-        showError(mainWindow, MSG_SAVE_FAILED, dataFileName);
-        if (!askQuery(mainWindow, QUIT_QUESTION, false))
-            return;
-    }
+    if (jigsawOpen && !saveBeforeLeaving(QUIT_QUESTION))
+        return;
     DestroyWindow(mainWindow);
 }
 
@@ -90,7 +107,9 @@ void resetJigsaw()
 {
     if (!askQuery(mainWindow, RESET_QUESTION, false))
         return;
-    saveJigsaw(dataFileName);
+    // If the dialog is quit, the next start resumes what this save wrote.
+    if (!saveBeforeLeaving(RESET_UNSAVED_QUESTION))
+        return;
     closeJigsawWindows();
     freeJigsawBlocks(false);
     if (!showCreateDialog()) {
@@ -116,77 +135,6 @@ bool keyCommand(int key)
 {
     hideRefusal();
     return doCommand(translateKey(key));
-}
-
-static void saveCommand()
-{
-    if (saveJigsaw(dataFileName))
-        showConfirm(mainWindow, "Current jigsaw status saved");
-    else
-        showError(mainWindow, MSG_SAVE_FAILED, dataFileName);
-}
-
-static void copyCommand()
-{
-    if (copyPictureToClipboard())
-        showConfirm(mainWindow, "Picture copied to clipboard");
-    else
-        showError(mainWindow, MSG_COPY_FAILED, "");
-}
-
-static void helpPictureCommand()
-{
-    if (!helpWindow) {
-        helpWindow = createHelpWindow();
-        if (!helpWindow)
-            return;
-    }
-    ShowWindow(helpWindow, SW_SHOWNORMAL);
-    UpdateWindow(helpWindow);
-    SetFocus(mainWindow);
-}
-
-static void checkModeItem(int id, bool checked)
-{
-    CheckMenuItem(modeMenu, id, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
-}
-
-static void runStep(const ShellStep &step)
-{
-    switch (step.kind) {
-    case STEP_SAVE: saveCommand(); break;
-    case STEP_RESET: resetJigsaw(); break;
-    case STEP_COPY_PICTURE: copyCommand(); break;
-    case STEP_COMPLETE: completeJigsaw(); break;
-    case STEP_QUIT: quitJigsaw(); break;
-    case STEP_REFRESH_TRAY_MENU: refreshTrayMenu(); break;
-    case STEP_SELECT_NONE: selectSlot(-1); break;
-    case STEP_LAYOUT: layoutTrayWindow(step.arg); break;
-    case STEP_COMPACT: compactTray(step.arg); break;
-    case STEP_TRANSFER_ALL: transferPieces(-1); break;
-    case STEP_CHECK: checkModeItem(step.arg, true); break;
-    case STEP_UNCHECK: checkModeItem(step.arg, false); break;
-    case STEP_DRAW_MENU_BAR: DrawMenuBar(mainWindow); break;
-    case STEP_FIT_BOARD: fitBoardToWindow(); break;
-    case STEP_HELP: showHelp(); break;
-    case STEP_HELP_PICTURE: helpPictureCommand(); break;
-    case STEP_ABOUT: DialogBoxParamA(appInstance, "ABOUT", mainWindow, aboutDialogProc, 0); break;
-    }
-}
-
-bool doCommand(int id)
-{
-    if (id < IDM_SAVE || id > IDM_ABOUT)
-        return false;
-    // Before a jigsaw is open (and during a reset) only the help and the
-    // About box have anything to work on; the others leave the record alone.
-    if (!jigsawOpen && id != IDM_HELP && id != IDM_ABOUT)
-        return true;
-    CommandPlan plan;
-    planCommand(id, &plan);
-    for (int i = 0; i < plan.count; i++)
-        runStep(plan.steps[i]);
-    return true;
 }
 
 void keepPictureBehindTray()
@@ -231,12 +179,9 @@ static void onEndSession(WPARAM ending)
         saveJigsaw(dataFileName);
 }
 
-// What the mouse wheel has turned short of a whole notch (a fine wheel
-// sends parts of one), and over which window.
-static struct {
-    int unspent;
-    bool overBoard;
-} wheel;
+static_assert(WHEEL_NOTCH == WHEEL_DELTA, "a notch of the wheel is the system's");
+
+static WheelState wheel;
 
 // The mouse wheel scrolls the window under the cursor, a row of the tray or
 // a piece's height of the board (with Shift, its width across) per notch.
@@ -247,18 +192,13 @@ static void onMouseWheel(WPARAM wParam, LPARAM lParam)
         return;
     POINT at = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
     bool board = pictureWindow && WindowFromPoint(at) == pictureWindow;
-    if (board != wheel.overBoard)
-        wheel.unspent = 0;
-    wheel.overBoard = board;
-    wheel.unspent += GET_WHEEL_DELTA_WPARAM(wParam);
-    int notches = wheel.unspent / WHEEL_DELTA;
-    wheel.unspent -= notches * WHEEL_DELTA;
+    int notches = wheelNotches(&wheel, GET_WHEEL_DELTA_WPARAM(wParam), board);
     bool across = (LOWORD(wParam) & MK_SHIFT) != 0;
     for (int i = 0; i < (notches < 0 ? -notches : notches); i++) {
         if (board)
-            scrollBoard(!across, notches > 0 ? BOARD_LINE_UP : BOARD_LINE_DOWN, 0);
+            scrollBoard(!across, notches > 0 ? SCROLL_LINE_UP : SCROLL_LINE_DOWN, 0);
         else
-            scrollTray(notches > 0 ? TRAY_LINE_UP : TRAY_LINE_DOWN, 0);
+            scrollTray(notches > 0 ? SCROLL_LINE_UP : SCROLL_LINE_DOWN, 0);
     }
 }
 

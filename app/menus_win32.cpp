@@ -2,9 +2,14 @@
 #include <windows.h>
 
 #include "app/app_win32.h"
-#include "app/globals_win32.h"
 #include "app/shell.h"
+#include "app/system_win32.h"
+#include "board/board_ui.h"
+#include "board/ghost_win32.h"
 #include "imaging/imaging_win32.h"
+#include "messages/feedback_win32.h"
+#include "model/status_win32.h"
+#include "trays/tray_ui.h"
 #include "trays/trays.h"
 
 static void setItemState(HMENU menu, int id, ItemState state)
@@ -18,14 +23,39 @@ static bool isTrayMenuCommand(int id)
     return id >= IDM_TRAY1 && id <= IDM_TRANSFER_ALL;
 }
 
+// Reports a failed call of the windows of play; the program then ends.
+static bool buildFailed(const char *call)
+{
+    reportInternalError(mainWindow, call);
+    return false;
+}
+
+// Makes the menu bar and its four popups, or none of them (reported).
+static bool makeMenus(HMENU *bar, HMENU menus[MENU_COUNT])
+{
+    *bar = checkedCallFails(CALL_MENU) ? nullptr : CreateMenu();
+    if (!*bar)
+        return buildFailed("CreateMenu");
+    for (int m = 0; m < MENU_COUNT; m++) {
+        menus[m] = checkedCallFails(CALL_MENU) ? nullptr : CreatePopupMenu();
+        if (!menus[m]) {
+            while (m > 0)
+                DestroyMenu(menus[--m]);
+            DestroyMenu(*bar);
+            return buildFailed("CreatePopupMenu");
+        }
+    }
+    return true;
+}
+
 // The four popups with their items in order, the states of a new menu bar
-// on the items that refreshTrayMenu does not set.
+// on the items that refreshTrayMenu does not set; null when the menus
+// cannot be made.
 static HMENU buildMenuBar()
 {
-    HMENU bar = CreateMenu();
-    HMENU menus[MENU_COUNT];
-    for (int m = 0; m < MENU_COUNT; m++)
-        menus[m] = CreatePopupMenu();
+    HMENU bar, menus[MENU_COUNT];
+    if (!makeMenus(&bar, menus))
+        return nullptr;
     for (int i = 0; i < menuItemCount; i++) {
         const MenuItem &item = menuItems[i];
         HMENU menu = menus[item.menu];
@@ -73,30 +103,59 @@ void refreshTrayMenu()
     DrawMenuBar(mainWindow);
 }
 
-void buildJigsawWindows()
+// The tray rules' seam brings the Tray menu in line after a move.
+void trayRefreshMenu() { refreshTrayMenu(); }
+
+// Every placement shows the progress in the picture window's title.
+void boardShowProgress()
 {
-    SetMenu(mainWindow, buildMenuBar());
+    char title[MENU_TEXT_CAPACITY + 1];
+    pictureWindowTitle(title, MENU_TEXT_CAPACITY);
+    SetWindowTextA(pictureWindow, title);
+}
+
+RECT workArea()
+{
+    RECT area = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    RECT asked = {};
+    if (SystemParametersInfoA(SPI_GETWORKAREA, 0, &asked, 0))
+        area = asked;
+    return area;
+}
+
+bool buildJigsawWindows()
+{
+    HMENU bar = buildMenuBar();
+    if (!bar)
+        return false;
+    SetMenu(mainWindow, bar);
     refreshTrayMenu();
     DrawMenuBar(mainWindow);
 
-    RECT area;
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    RECT area = workArea();
     int x = splitColumn(area.left, area.right);
     MoveWindow(mainWindow, x, area.top, area.right - x, area.bottom - area.top, TRUE);
     createSchemeObjects();
+    createGhostBitmap();
     layoutTrayWindow(TRAY_LAYOUT_TITLE | TRAY_LAYOUT_REPAINT | TRAY_LAYOUT_TOP);
 
     char title[MENU_TEXT_CAPACITY + 1];
     pictureWindowTitle(title, MENU_TEXT_CAPACITY);
-    pictureWindow = CreateWindowA("zkvPic", title, WS_CAPTION | WS_THICKFRAME | WS_HSCROLL | WS_VSCROLL, area.left,
-                                  area.top, x - area.left, area.bottom - area.top, nullptr, nullptr, appInstance,
-                                  nullptr);
+    pictureWindow = checkedCallFails(CALL_PICTURE_WINDOW)
+                        ? nullptr
+                        : CreateWindowA("zkvPic", title, WS_CAPTION | WS_THICKFRAME | WS_HSCROLL | WS_VSCROLL,
+                                        area.left, area.top, x - area.left, area.bottom - area.top, nullptr, nullptr,
+                                        appInstance, nullptr);
+    // A game without its board could not be played: the program ends.
+    if (!pictureWindow)
+        return buildFailed("CreateWindowA(zkvPic)");
     ShowWindow(pictureWindow, SW_SHOWNORMAL);
     jigsawOpen = true;
 
     UpdateWindow(mainWindow);
     UpdateWindow(pictureWindow);
     SetFocus(mainWindow);
+    return true;
 }
 
 void closeJigsawWindows()
@@ -116,4 +175,5 @@ void closeJigsawWindows()
         DestroyMenu(bar);
     fileMenu = trayMenu = modeMenu = helpMenu = nullptr;
     destroySchemeObjects();
+    releaseGhostBitmap();
 }

@@ -1,6 +1,8 @@
-// shell.cpp: the key map, the commands' effects on the record, the menu's items, texts and states, and the windows' sizes
+// shell.cpp: the key map, the commands, the menu's items, texts and states, and the windows' sizes
 #include "app/shell.h"
 
+#include "app/shell_ui.h"
+#include "board/board.h"
 #include "messages/format.h"
 #include "model/status.h"
 #include "trays/trays.h"
@@ -49,88 +51,89 @@ int mapKey(int key, bool control, bool helpOpen)
     return 0;
 }
 
-static void addStep(CommandPlan *plan, int kind, int arg = 0)
-{
-    if (plan->count < COMMAND_STEPS)
-        plan->steps[plan->count++] = ShellStep{kind, arg};
-}
-
-static void planTransferMode(int mode, CommandPlan *plan)
+static void setTransferMode(int mode)
 {
     if (mode == jigsawStatus.transferTarget)
         return;
     jigsawStatus.transferTarget = mode;
-    addStep(plan, STEP_REFRESH_TRAY_MENU);
-    addStep(plan, STEP_LAYOUT, TRAY_LAYOUT_TITLE);
-    addStep(plan, STEP_SELECT_NONE);
+    shellRefreshTrayMenu();
+    layoutTrayWindow(TRAY_LAYOUT_TITLE);
+    selectSlot(-1);
 }
 
-static void planTray(int tray, CommandPlan *plan)
+static void showTray(int tray)
 {
     if (tray == jigsawStatus.currentTray)
         return;
     jigsawStatus.currentTray = tray;
     if (jigsawStatus.transferTarget >= 0)
-        planTransferMode(-1, plan);
-    addStep(plan, STEP_REFRESH_TRAY_MENU);
-    addStep(plan, STEP_SELECT_NONE);
-    addStep(plan, STEP_LAYOUT, TRAY_LAYOUT_TITLE | TRAY_LAYOUT_REPAINT | TRAY_LAYOUT_TOP);
+        setTransferMode(-1);
+    shellRefreshTrayMenu();
+    selectSlot(-1);
+    layoutTrayWindow(TRAY_LAYOUT_TITLE | TRAY_LAYOUT_REPAINT | TRAY_LAYOUT_TOP);
 }
 
 // One of the Mode menu's radio groups: field holds the checked choice, first
 // is the group's first item.
-static bool planChoice(int32_t *field, int first, int choice, CommandPlan *plan)
+static bool setChoice(int32_t *field, int first, int choice)
 {
     if (choice == *field)
         return false;
-    addStep(plan, STEP_UNCHECK, first + *field);
+    shellCheckModeItem(first + *field, false);
     *field = choice;
-    addStep(plan, STEP_CHECK, first + choice);
-    addStep(plan, STEP_DRAW_MENU_BAR);
-    addStep(plan, STEP_FIT_BOARD);
+    shellCheckModeItem(first + choice, true);
+    shellDrawMenuBar();
+    fitBoardToWindow();
     return true;
 }
 
-bool planCommand(int id, CommandPlan *plan)
+bool doCommand(int id)
 {
-    plan->count = 0;
-    switch (id) {
-    case IDM_SAVE: addStep(plan, STEP_SAVE); return true;
-    case IDM_RESET: addStep(plan, STEP_RESET); return true;
-    case IDM_COPY_PICTURE: addStep(plan, STEP_COPY_PICTURE); return true;
-    case IDM_FULLSCREEN: addStep(plan, STEP_COMPLETE); return true;
-    case IDM_EXIT: addStep(plan, STEP_QUIT); return true;
-    case IDM_COMPACT:
-        addStep(plan, STEP_COMPACT, jigsawStatus.currentTray);
-        addStep(plan, STEP_REFRESH_TRAY_MENU);
+    if (id < IDM_SAVE || id > IDM_ABOUT)
+        return false;
+    // Before a jigsaw is open (and during a reset) only the help and the
+    // About box have anything to work on; the others leave the record alone.
+    if (!jigsawOpen && id != IDM_HELP && id != IDM_ABOUT)
         return true;
-    case IDM_TRANSFER_ALL: addStep(plan, STEP_TRANSFER_ALL); return true;
+    switch (id) {
+    case IDM_SAVE: shellSave(); return true;
+    case IDM_RESET: shellReset(); return true;
+    case IDM_COPY_PICTURE: shellCopyPicture(); return true;
+    case IDM_FULLSCREEN: shellComplete(); return true;
+    case IDM_EXIT: shellQuit(); return true;
+    case IDM_COMPACT:
+        compactTray(jigsawStatus.currentTray);
+        shellRefreshTrayMenu();
+        return true;
+    case IDM_TRANSFER_ALL: transferPieces(-1); return true;
     case IDM_AUDIO:
         jigsawStatus.audioFeedback = !jigsawStatus.audioFeedback;
-        addStep(plan, jigsawStatus.audioFeedback ? STEP_CHECK : STEP_UNCHECK, IDM_AUDIO);
+        shellCheckModeItem(IDM_AUDIO, jigsawStatus.audioFeedback != 0);
         return true;
-    case IDM_HELP: addStep(plan, STEP_HELP); return true;
-    case IDM_HELP_PICTURE: addStep(plan, STEP_HELP_PICTURE); return true;
-    case IDM_ABOUT: addStep(plan, STEP_ABOUT); return true;
+    case IDM_HELP: shellHelp(); return true;
+    case IDM_HELP_PICTURE: shellHelpPicture(); return true;
+    case IDM_ABOUT: shellAbout(); return true;
     }
-    if (id >= IDM_TRAY1 && id <= IDM_TRAY4) {
-        planTray(id - IDM_TRAY1, plan);
-        return true;
-    }
-    if (id >= IDM_TRANSFER_NORMAL && id <= IDM_TRANSFER_TO4) {
-        planTransferMode(id - IDM_TRANSFER_TO1, plan);
-        return true;
-    }
-    if (id >= IDM_PICMODE_BLANK && id <= IDM_PICMODE_OUTLINE) {
-        planChoice(&jigsawStatus.pictureMode, IDM_PICMODE_BLANK, id - IDM_PICMODE_BLANK, plan);
-        return true;
-    }
-    if (id >= IDM_SCHEME_LIGHT && id <= IDM_SCHEME_DARK) {
-        if (planChoice(&jigsawStatus.colourScheme, IDM_SCHEME_LIGHT, id - IDM_SCHEME_LIGHT, plan))
-            addStep(plan, STEP_LAYOUT, TRAY_LAYOUT_REPAINT);
-        return true;
-    }
-    return false;
+    if (id >= IDM_TRAY1 && id <= IDM_TRAY4)
+        showTray(id - IDM_TRAY1);
+    else if (id >= IDM_TRANSFER_NORMAL && id <= IDM_TRANSFER_TO4)
+        setTransferMode(id - IDM_TRANSFER_TO1);
+    else if (id >= IDM_PICMODE_BLANK && id <= IDM_PICMODE_OUTLINE)
+        setChoice(&jigsawStatus.pictureMode, IDM_PICMODE_BLANK, id - IDM_PICMODE_BLANK);
+    else if (setChoice(&jigsawStatus.colourScheme, IDM_SCHEME_LIGHT, id - IDM_SCHEME_LIGHT))
+        layoutTrayWindow(TRAY_LAYOUT_REPAINT);
+    return true;
+}
+
+int wheelNotches(WheelState *wheel, int delta, bool overBoard)
+{
+    if (overBoard != wheel->overBoard)
+        wheel->unspent = 0;
+    wheel->overBoard = overBoard;
+    wheel->unspent += delta;
+    int notches = wheel->unspent / WHEEL_NOTCH;
+    wheel->unspent -= notches * WHEEL_NOTCH;
+    return notches;
 }
 
 void settleViewFields()

@@ -1,4 +1,4 @@
-// shell.h: the tray window's rules that need no window: command numbers, the key map, what each command does to the record, the menu's items, texts and states, and the windows' sizes and places
+// shell.h: the tray window's rules that need no window: command numbers, the key map, what each command does, the menu's items, texts and states, and the windows' sizes and places
 #ifndef VEXTARI_APP_SHELL_H
 #define VEXTARI_APP_SHELL_H
 
@@ -44,43 +44,23 @@
 // whether the help picture window is open; reads the record.
 int mapKey(int key, bool control, bool helpOpen);
 
-// What the window side must do for a command, in order, after planCommand
-// has changed the record.
-enum ShellStepKind {
-    STEP_SAVE,              // save, then confirm or report
-    STEP_RESET,             // resetJigsaw
-    STEP_COPY_PICTURE,      // copy to the clipboard, then confirm or report
-    STEP_COMPLETE,          // completeJigsaw
-    STEP_QUIT,              // quitJigsaw
-    STEP_REFRESH_TRAY_MENU, // refreshTrayMenu
-    STEP_SELECT_NONE,       // selectSlot(-1)
-    STEP_LAYOUT,            // layoutTrayWindow(arg)
-    STEP_COMPACT,           // compactTray(arg)
-    STEP_TRANSFER_ALL,      // transferPieces(-1)
-    STEP_CHECK,             // check item arg of the Mode menu
-    STEP_UNCHECK,           // uncheck item arg of the Mode menu
-    STEP_DRAW_MENU_BAR,     // redraw the menu bar
-    STEP_FIT_BOARD,         // fitBoardToWindow
-    STEP_HELP,              // open the help
-    STEP_HELP_PICTURE,      // open the help picture window
-    STEP_ABOUT,             // the About box
+// Carries out command id (100..125): changes the record, calls the tray and
+// board rules and reaches the windows through app/shell_ui.h. True for every
+// command, also when it changes nothing; false for any other number. Before
+// a jigsaw is open only the help and the About box do anything.
+bool doCommand(int id);
+
+// The mouse wheel: a notch is WHEEL_NOTCH of its turn, and a fine wheel
+// sends parts of one. What it has turned short of a whole notch waits for
+// the next turn over the same window.
+#define WHEEL_NOTCH 120
+struct WheelState {
+    int unspent;    // the turn not yet spent on whole notches
+    bool overBoard; // over which window it was turned
 };
-
-struct ShellStep {
-    int kind;
-    int arg;
-};
-
-#define COMMAND_STEPS 12
-
-struct CommandPlan {
-    int count;
-    ShellStep steps[COMMAND_STEPS];
-};
-
-// Carries out the part of command id that concerns the record and lists the
-// rest in plan. False (and an empty plan) for a number outside 100..125.
-bool planCommand(int id, CommandPlan *plan);
+// The whole notches (positive away from the player) that a turn of delta
+// over the board (or else the tray window) makes, keeping the rest in wheel.
+int wheelNotches(WheelState *wheel, int delta, bool overBoard);
 
 // Brings the view fields of a record just loaded into line before anything
 // draws: no selection, a colour scheme and a picture mode that exist, and

@@ -2,24 +2,17 @@
 #include <windows.h>
 
 #include "app/app_win32.h"
-#include "app/globals_win32.h"
+#include "app/system_win32.h"
 #include "board/board.h"
+#include "messages/feedback_win32.h"
 #include "model/command_line.h"
 #include "model/datafile.h"
+#include "model/status_win32.h"
 #include "trays/trays.h"
-
-HWND mainWindow;
-HWND pictureWindow;
-HWND helpWindow;
-HINSTANCE appInstance;
-HMENU fileMenu;
-HMENU trayMenu;
-HMENU modeMenu;
-HMENU helpMenu;
 
 static HBRUSH classBrush;
 
-void registerWindowClasses(HINSTANCE instance)
+bool registerWindowClasses(HINSTANCE instance)
 {
     if (!classBrush)
         classBrush = CreateSolidBrush(RGB(204, 204, 204));
@@ -35,11 +28,13 @@ void registerWindowClasses(HINSTANCE instance)
         windowClass.lpfnWndProc = c.procedure;
         windowClass.lpszClassName = c.name;
         windowClass.hInstance = instance;
-        windowClass.hIcon = c.icon ? LoadIconA(instance, "ZKV_ICON") : nullptr;
+        windowClass.hIcon = c.icon ? LoadIconA(instance, ICON_RESOURCE) : nullptr;
         windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
         windowClass.hbrBackground = classBrush;
-        RegisterClassA(&windowClass);
+        if (checkedCallFails(CALL_REGISTER_CLASS) || !RegisterClassA(&windowClass))
+            return false;
     }
+    return true;
 }
 
 static int runMainLoop()
@@ -64,13 +59,25 @@ static int runMainLoop()
 
 static_assert(DATA_NAME_LENGTH == 246, "the start's message names the longest data file name");
 
+// A start that cannot go on: reported as an internal error, with no window yet.
+static int startFailed(const char *call)
+{
+    reportInternalError(nullptr, call);
+    return 1;
+}
+
 int runVextari(HINSTANCE instance, const char *arguments)
 {
-    CreateMutexA(nullptr, TRUE, "ZKVAlreadyOpen");
-    if (GetLastError() == ERROR_ALREADY_EXISTS)
+    HANDLE mutex = checkedCallFails(CALL_MUTEX) ? nullptr : CreateMutexA(nullptr, TRUE, "ZKVAlreadyOpen");
+    DWORD mutexError = GetLastError();
+    // Access denied: a copy of another user holds the mutex, so one runs.
+    if (mutexError == ERROR_ALREADY_EXISTS || (!mutex && mutexError == ERROR_ACCESS_DENIED))
         return 0;
+    if (!mutex)
+        return startFailed("CreateMutexA");
     appInstance = instance;
-    registerWindowClasses(instance);
+    if (!registerWindowClasses(instance))
+        return startFailed("RegisterClassA");
     if (!takeCommandLine(arguments)) {
         MessageBeep(MB_ICONWARNING);
         MessageBoxA(nullptr, "The file name given to Vextari is too long: a data file name has at most 246 characters.",

@@ -1,9 +1,9 @@
 // system_win32.cpp: the core's seam on Windows: movable global memory, unshared files, the game's cursor and error boxes
 #include <windows.h>
 
-#include "app/globals_win32.h"
 #include "app/system_win32.h"
 #include "messages/feedback_win32.h"
+#include "model/status_win32.h"
 #include "model/system.h"
 
 BlockHandle allocBlock(uint32_t size, bool zeroFill)
@@ -161,6 +161,16 @@ bool fileExists(const char *name)
 {
     DWORD attributes = GetFileAttributesA(name);
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+unsigned long (*checkedCallFailure)(int call);
+
+bool checkedCallFails(int call)
+{
+    DWORD error = checkedCallFailure ? checkedCallFailure(call) : 0;
+    if (error)
+        SetLastError(error);
+    return error != 0;
 }
 
 void systemInternalError(const char *text)

@@ -16,13 +16,13 @@
 #include <string.h>
 
 #include "app/app_win32.h"
-#include "app/globals_win32.h"
 #include "board/board.h"
 #include "board/ghost_win32.h"
 #include "imaging/imaging_win32.h"
 #include "model/grid.h"
 #include "model/random.h"
 #include "model/status.h"
+#include "model/status_win32.h"
 #include "trays/tray_window_win32.h"
 #include "trays/trays.h"
 
@@ -96,6 +96,7 @@ int main(int argc, char **argv)
     const JigsawStatus &js = jigsawStatus;
     mainWindow = CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, appInstance, nullptr);
     createSchemeObjects();
+    createGhostBitmap();
     jigsawOpen = true;
     // Scroll bars beyond the screen's right and bottom edges, the client area on it.
     int barWidth = GetSystemMetrics(SM_CXVSCROLL), barHeight = GetSystemMetrics(SM_CYHSCROLL);
@@ -228,6 +229,7 @@ int main(int argc, char **argv)
     ReleaseDC(pictureWindow, dc);
     DestroyWindow(pictureWindow);
     destroySchemeObjects();
+    releaseGhostBitmap();
     DestroyWindow(mainWindow);
     freeJigsawBlocks(true);
     return 0;

@@ -15,11 +15,11 @@
 #include <string.h>
 
 #include "app/app_win32.h"
-#include "app/globals_win32.h"
 #include "imaging/imaging_win32.h"
 #include "model/grid.h"
 #include "model/random.h"
 #include "model/status.h"
+#include "model/status_win32.h"
 #include "trays/trays.h"
 
 namespace {

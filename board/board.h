@@ -5,15 +5,7 @@
 #ifndef VEXTARI_BOARD_BOARD_H
 #define VEXTARI_BOARD_BOARD_H
 
-// Scroll codes of scrollBoard, as the scroll bars send them.
-#define BOARD_LINE_UP 0
-#define BOARD_LINE_DOWN 1
-#define BOARD_PAGE_UP 2
-#define BOARD_PAGE_DOWN 3
-#define BOARD_THUMB_POSITION 4
-#define BOARD_THUMB_TRACK 5
-#define BOARD_TOP 6
-#define BOARD_BOTTOM 7
+#include "model/scroll_codes.h"
 
 // Cell drawing modes of drawBoardCell; an unplaced cell is drawn in pictureMode.
 #define CELL_PLACED (-1)
@@ -27,16 +19,19 @@ struct BoardRect {
     int left, top, right, bottom;
 };
 
-// The cell (row x columns + column) that a double click in the tray window
-// places at; -1 until a placement has been tried in this picture window.
-extern int nextCell;
-// Set while the idle redraw runs.
-extern bool boardRedrawBusy;
+// View state that is not saved with the record.
+struct BoardViewState {
+    // The cell (row x columns + column) that a double click in the tray
+    // window places at; -1 until a placement has been tried in this picture window.
+    int nextCell = -1;
+    bool redrawBusy = false; // set while the idle redraw runs
+};
+extern BoardViewState boardView;
 
 // Recomputes the board's offsets for the picture window's client size,
 // repaints it and sets both scroll bars.
 void fitBoardToWindow();
-// One scroll bar notification: code as above, thumb the thumb's position.
+// One scroll bar notification: code a ScrollCode, thumb the thumb's position.
 void scrollBoard(bool vertical, int code, int thumb);
 // Sets one scroll bar's range, page and position from the view; disabled,
 // not hidden, when nothing can be scrolled.

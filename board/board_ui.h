@@ -1,7 +1,8 @@
 // board_ui.h: what the board's rules need of the picture window: its size, scrolling, scroll bars, drawing a cell, feedback
 //
 // board_ui_win32.cpp carries these out on the real window; board_ui_host.cpp
-// records them for the native tests (board/board_ui_host.h).
+// records them for the native tests (board/board_ui_host.h). The completion,
+// which is the shell's, has its Win32 side in app/aux_windows_win32.cpp.
 #ifndef VEXTARI_BOARD_BOARD_UI_H
 #define VEXTARI_BOARD_BOARD_UI_H
 

@@ -2,7 +2,7 @@
 #include "board/board_ui.h"
 #include "board/board_ui_host.h"
 
-#include "app/shell.h"
+#include "model/status.h"
 
 HostBoardRecord hostBoard;
 
@@ -43,9 +43,4 @@ void boardAutosaveFailed() { hostBoard.autosaveFailures++; }
 
 void boardJigsawComplete() { hostBoard.completions++; }
 
-void boardShowProgress()
-{
-    char title[MENU_TEXT_CAPACITY + 1];
-    pictureWindowTitle(title, MENU_TEXT_CAPACITY);
-    hostBoard.titles.push_back(title);
-}
+void boardShowProgress() { hostBoard.progress.push_back(jigsawStatus.piecesPlaced); }

@@ -2,7 +2,6 @@
 #ifndef VEXTARI_BOARD_BOARD_UI_HOST_H
 #define VEXTARI_BOARD_BOARD_UI_HOST_H
 
-#include <string>
 #include <vector>
 
 struct HostScrollBar {
@@ -29,7 +28,7 @@ struct HostBoardRecord {
     int squeaks;
     int autosaveFailures;
     int completions;
-    std::vector<std::string> titles; // the picture window's titles as boardShowProgress set them
+    std::vector<int> progress; // piecesPlaced at each boardShowProgress
 };
 
 extern HostBoardRecord hostBoard;

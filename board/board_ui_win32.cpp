@@ -1,25 +1,18 @@
 // board_ui_win32.cpp: the board's window calls on the real picture window: scrolling, scroll bars, drawing cells, feedback
 #include <windows.h>
 
-#include "app/app_win32.h"
-#include "app/globals_win32.h"
-#include "app/shell.h"
 #include "board/board.h"
 #include "board/board_ui.h"
 #include "board/ghost_win32.h"
 #include "imaging/imaging_win32.h"
 #include "messages/feedback_win32.h"
 #include "model/outline.h"
+#include "model/status_win32.h"
+#include "model/window_win32.h"
 
 bool boardWindowOpen() { return pictureWindow != nullptr; }
 
-void boardClientSize(int *width, int *height)
-{
-    RECT client = {};
-    GetClientRect(pictureWindow, &client);
-    *width = client.right;
-    *height = client.bottom;
-}
+void boardClientSize(int *width, int *height) { windowClientSize(pictureWindow, width, height); }
 
 void boardInvalidateAll() { InvalidateRect(pictureWindow, nullptr, FALSE); }
 
@@ -29,38 +22,21 @@ void boardScrollPixels(bool vertical, int distance)
     // background would go back to the wrong place: it is hidden first and
     // shown again at the next mouse move.
     trackGhost(0, 0, false);
-    RECT uncovered = {};
-    ScrollWindowEx(pictureWindow, vertical ? 0 : distance, vertical ? distance : 0, nullptr, nullptr, nullptr,
-                   &uncovered, 0);
-    InvalidateRect(pictureWindow, &uncovered, FALSE);
-    UpdateWindow(pictureWindow);
+    scrollWindowContents(pictureWindow, vertical ? 0 : distance, vertical ? distance : 0);
 }
 
 int boardScrollBarPosition(bool vertical) { return GetScrollPos(pictureWindow, vertical ? SB_VERT : SB_HORZ); }
 
 void boardSetScrollBar(bool vertical, int maximum, int page, int position)
 {
-    SCROLLINFO info = {};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_ALL | SIF_DISABLENOSCROLL;
-    info.nMin = 0;
-    info.nMax = maximum;
-    info.nPage = page > 0 ? (UINT)page : 0;
-    info.nPos = position;
-    SetScrollInfo(pictureWindow, vertical ? SB_VERT : SB_HORZ, &info, TRUE);
+    setWindowScrollBar(pictureWindow, vertical ? SB_VERT : SB_HORZ, maximum, page, position);
 }
 
 void boardPaintCell(int piece, int x, int y, int mode)
 {
     int side = jigsawStatus.cellSize;
     RECT cell = {x, y, x + side, y + side};
-    RECT overlap;
-    bool ghostHidden = false;
-    int ghostX = ghostSquare.left, ghostY = ghostSquare.top, shownPiece = ghostPiece;
-    if (ghostShown && IntersectRect(&overlap, &cell, &ghostSquare)) {
-        paintGhost(-1, -1, -1);
-        ghostHidden = true;
-    }
+    GhostCover cover = hideGhostOver(cell);
     HDC dc = GetDC(pictureWindow);
     if (mode == CELL_PLACED) {
         drawPiece(piece, dc, x, y, side, side, false, nullptr);
@@ -82,19 +58,9 @@ void boardPaintCell(int piece, int x, int y, int mode)
         SelectObject(dc, oldBrush);
     }
     ReleaseDC(pictureWindow, dc);
-    if (ghostHidden)
-        paintGhost(ghostX, ghostY, shownPiece);
+    showGhostAgain(cover);
 }
 
 void boardSqueak() { playSqueak(); }
 
-void boardShowProgress()
-{
-    char title[MENU_TEXT_CAPACITY + 1];
-    pictureWindowTitle(title, MENU_TEXT_CAPACITY);
-    SetWindowTextA(pictureWindow, title);
-}
-
 void boardAutosaveFailed() { showError(mainWindow, MSG_AUTOSAVE_FAILED, dataFileName); }
-
-void boardJigsawComplete() { completeJigsaw(); }

@@ -3,7 +3,6 @@
 #include "board/board_ui.h"
 #include "model/status.h"
 
-bool boardRedrawBusy;
 
 // The window position of a cell known to lie in the visible ranges.
 static void visiblePosition(int piece, int *x, int *y)
@@ -33,9 +32,9 @@ void markBoardCells(BoardRect rect)
 
 bool redrawNextBoardCell()
 {
-    if (!jigsawOpen || boardRedrawBusy || !boardWindowOpen())
+    if (!jigsawOpen || boardView.redrawBusy || !boardWindowOpen())
         return false;
-    boardRedrawBusy = true;
+    boardView.redrawBusy = true;
     const JigsawStatus &js = jigsawStatus;
     int taken = -1, x = 0, y = 0, mode = CELL_BLANK;
     lockPieceTable(true);
@@ -58,7 +57,7 @@ bool redrawNextBoardCell()
     lockPieceTable(false);
     if (taken >= 0)
         drawBoardCell(taken, x, y, mode);
-    boardRedrawBusy = false;
+    boardView.redrawBusy = false;
     return taken >= 0;
 }
 

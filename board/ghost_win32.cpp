@@ -1,49 +1,47 @@
 // ghost_win32.cpp: the ghost of the selected piece that follows the mouse over the picture window
 #include <windows.h>
 
-#include "app/globals_win32.h"
 #include "board/ghost_win32.h"
 #include "imaging/imaging_win32.h"
+#include "model/status_win32.h"
+#include "trays/tray_ui.h"
 
-HBITMAP ghostBitmap;
-bool ghostShown;
-RECT ghostSquare;
-int ghostPiece = -1;
+GhostState ghost;
 
 void createGhostBitmap()
 {
     HDC trayDc = GetDC(mainWindow);
-    ghostBitmap = CreateCompatibleBitmap(trayDc, jigsawStatus.cellSize, jigsawStatus.cellSize);
+    ghost.bitmap = CreateCompatibleBitmap(trayDc, jigsawStatus.cellSize, jigsawStatus.cellSize);
     ReleaseDC(mainWindow, trayDc);
 }
 
 void releaseGhostBitmap()
 {
-    if (ghostBitmap) {
-        DeleteObject(ghostBitmap);
-        ghostBitmap = nullptr;
+    if (ghost.bitmap) {
+        DeleteObject(ghost.bitmap);
+        ghost.bitmap = nullptr;
     }
     // A ghost left on a window that is going away has nothing to go back to.
-    ghostShown = false;
+    ghost.shown = false;
 }
 
 void paintGhost(int x, int y, int piece)
 {
-    if (!ghostBitmap || !pictureWindow || (piece < 0 && !ghostShown))
+    if (!ghost.bitmap || !pictureWindow || (piece < 0 && !ghost.shown))
         return;
     int side = jigsawStatus.cellSize;
     HDC board = GetDC(pictureWindow);
     HDC saved = CreateCompatibleDC(board);
-    HGDIOBJ old = SelectObject(saved, ghostBitmap);
+    HGDIOBJ old = SelectObject(saved, ghost.bitmap);
     if (piece >= 0) {
         BitBlt(saved, 0, 0, side, side, board, x, y, SRCCOPY);
         drawPiece(piece, board, x, y, side, side, false, nullptr);
-        SetRect(&ghostSquare, x, y, x + side, y + side);
-        ghostPiece = piece;
-        ghostShown = true;
-    } else if (ghostShown) {
-        BitBlt(board, ghostSquare.left, ghostSquare.top, side, side, saved, 0, 0, SRCCOPY);
-        ghostShown = false;
+        SetRect(&ghost.square, x, y, x + side, y + side);
+        ghost.piece = piece;
+        ghost.shown = true;
+    } else if (ghost.shown) {
+        BitBlt(board, ghost.square.left, ghost.square.top, side, side, saved, 0, 0, SRCCOPY);
+        ghost.shown = false;
     }
     SelectObject(saved, old);
     DeleteDC(saved);
@@ -60,3 +58,23 @@ void trackGhost(int x, int y, bool show)
     if (piece >= 0)
         paintGhost(x - jigsawStatus.halfCell, y - jigsawStatus.halfCell, piece);
 }
+
+GhostCover hideGhostOver(const RECT &area)
+{
+    GhostCover cover = {false, ghost.square.left, ghost.square.top, ghost.piece};
+    RECT overlap;
+    if (ghost.shown && IntersectRect(&overlap, &area, &ghost.square)) {
+        paintGhost(-1, -1, -1);
+        cover.hidden = true;
+    }
+    return cover;
+}
+
+void showGhostAgain(const GhostCover &cover)
+{
+    if (cover.hidden)
+        paintGhost(cover.x, cover.y, cover.piece);
+}
+
+// The tray window's seam hides the ghost when the selection changes.
+void trayHideGhost() { trackGhost(0, 0, false); }

@@ -2,21 +2,27 @@
 //
 // The pixels under the ghost are saved before it is drawn and put back when it
 // is hidden. A painter about to draw into the picture window over the ghost's
-// square while it is shown hides it first and shows it again afterwards.
+// square while it is shown hides it first and shows it again afterwards
+// (hideGhostOver, showGhostAgain).
 #ifndef VEXTARI_BOARD_GHOST_WIN32_H
 #define VEXTARI_BOARD_GHOST_WIN32_H
 
 #include <windows.h>
 
-// The picture window's pixels under the ghost; cellSize square, null while no
-// jigsaw's windows are open.
-extern HBITMAP ghostBitmap;
-extern bool ghostShown;
-// In picture window client coordinates, right and bottom exclusive.
-extern RECT ghostSquare;
-extern int ghostPiece;
+// The ghost's state, which is not saved with the record.
+struct GhostState {
+    // The picture window's pixels under the ghost; cellSize square, null
+    // while no jigsaw's windows are open.
+    HBITMAP bitmap = nullptr;
+    bool shown = false;
+    // In picture window client coordinates, right and bottom exclusive.
+    RECT square = {0, 0, 0, 0};
+    int piece = -1; // the piece it shows, or showed last
+};
+extern GhostState ghost;
 
-// Creates the save bitmap compatible with the tray window.
+// Creates the save bitmap compatible with the tray window; the jigsaw's
+// windows make it after the scheme objects and release it after them.
 void createGhostBitmap();
 void releaseGhostBitmap();
 // Shows the ghost of piece with its square's top-left corner at (x, y) of the
@@ -24,5 +30,15 @@ void releaseGhostBitmap();
 void paintGhost(int x, int y, int piece);
 // Hides the ghost, or shows the selected piece's ghost centred on (x, y).
 void trackGhost(int x, int y, bool show);
+
+// A ghost hidden for a painter: where and which piece, to show it again.
+struct GhostCover {
+    bool hidden;
+    int x, y, piece;
+};
+// Hides the ghost when it is shown over part of area (picture window client
+// coordinates); showGhostAgain then puts it back where it was.
+GhostCover hideGhostOver(const RECT &area);
+void showGhostAgain(const GhostCover &cover);
 
 #endif

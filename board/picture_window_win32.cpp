@@ -1,12 +1,12 @@
 // picture_window_win32.cpp: the picture window's procedure, a short dispatcher onto the board's rules
 #include <windows.h>
 
-#include "app/app_win32.h"
-#include "app/globals_win32.h"
 #include "board/board.h"
 #include "board/ghost_win32.h"
+#include "board/picture_window_win32.h"
 #include "imaging/imaging_win32.h"
 #include "messages/feedback_win32.h"
+#include "model/status_win32.h"
 
 #define GHOST_TIMER 1
 #define GHOST_TIMER_PERIOD 100
@@ -22,10 +22,26 @@ static void checkCursor(HWND window)
         trackGhost(0, 0, false);
 }
 
+void paintBoardBackground(HWND window, RECT *out)
+{
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    *out = paint.rcPaint;
+    GhostCover cover = hideGhostOver(paint.rcPaint);
+    fillWindowBackground(window, dc, paint.rcPaint);
+    const JigsawStatus &js = jigsawStatus;
+    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+    Rectangle(dc, -js.boardScrollX, -js.boardScrollY, js.pictureWidth - js.boardScrollX,
+              js.pictureHeight - js.boardScrollY);
+    SelectObject(dc, oldBrush);
+    showGhostAgain(cover);
+    EndPaint(window, &paint);
+}
+
 static void paintBoard(HWND window)
 {
     RECT update;
-    paintWindowBackground(window, &update);
+    paintBoardBackground(window, &update);
     markBoardCells({update.left, update.top, update.right, update.bottom});
 }
 
@@ -36,7 +52,7 @@ LRESULT CALLBACK pictureWindowProc(HWND window, UINT message, WPARAM wParam, LPA
     case WM_CREATE:
         // The first sizing comes before CreateWindow returns to the shell.
         pictureWindow = window;
-        nextCell = -1;
+        boardView.nextCell = -1;
         SetTimer(window, GHOST_TIMER, GHOST_TIMER_PERIOD, nullptr);
         return 0;
     case WM_CLOSE:

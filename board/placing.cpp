@@ -8,7 +8,7 @@
 #include "model/status.h"
 #include "trays/trays.h"
 
-int nextCell = -1;
+BoardViewState boardView;
 
 #define AUTOSAVE_EVERY 20
 
@@ -21,11 +21,19 @@ int boardClick(int x, int y)
         boardSqueak();
         return REFUSAL_OUTSIDE_PICTURE;
     }
-    // The cell comes from the picture's proportions, not from the squares;
-    // the divisions truncate toward zero.
-    int64_t col = (int64_t)js.columns * ((int64_t)x + js.boardScrollX) / js.pictureWidth;
-    int64_t row = (int64_t)js.rows * ((int64_t)y + js.boardScrollY) / js.pictureHeight;
-    if (col >= 0 && col < js.columns && row >= 0 && row < js.rows)
+    // The cell comes from the picture's proportions, not from the squares.
+    // A press beside the picture hits no cell on either side: it is tested
+    // before dividing, as truncation toward zero would take up to a cell's
+    // width left of or above the picture for column or row 0.
+    int64_t px = (int64_t)x + js.boardScrollX;
+    int64_t py = (int64_t)y + js.boardScrollY;
+    if (px < 0 || py < 0 || px >= js.pictureWidth || py >= js.pictureHeight) {
+        boardSqueak();
+        return REFUSAL_OUTSIDE_PICTURE;
+    }
+    int64_t col = (int64_t)js.columns * px / js.pictureWidth;
+    int64_t row = (int64_t)js.rows * py / js.pictureHeight;
+    if (col < js.columns && row < js.rows)
         return placePiece((int)col, (int)row);
     boardSqueak();
     return REFUSAL_OUTSIDE_PICTURE;
@@ -35,7 +43,7 @@ int placePiece(int col, int row)
 {
     JigsawStatus &js = jigsawStatus;
     int cell = row * js.columns + col;
-    nextCell = cell;
+    boardView.nextCell = cell;
     int piece = selectedPiece();
     if (piece < 0 || piece != cell) {
         boardSqueak();
@@ -55,7 +63,7 @@ int placePiece(int col, int row)
     if (cellPosition(col, row, &x, &y))
         drawBoardCell(piece, x, y, CELL_PLACED);
     lockPieceTable(false);
-    nextCell++;
+    boardView.nextCell++;
     js.piecesPlaced++;
     boardShowProgress();
     bool last = js.piecesPlaced >= js.pieceCount;
@@ -71,9 +79,9 @@ int placeAtNextCell()
     const JigsawStatus &js = jigsawStatus;
     if (js.selectedSlot == -1)
         return REFUSAL_NOTHING_SELECTED;
-    if (nextCell < 0 || js.columns <= 0) {
+    if (boardView.nextCell < 0 || js.columns <= 0) {
         boardSqueak();
         return REFUSAL_NO_NEXT_CELL;
     }
-    return placePiece(nextCell % js.columns, nextCell / js.columns);
+    return placePiece(boardView.nextCell % js.columns, boardView.nextCell / js.columns);
 }

@@ -70,14 +70,14 @@ void scrollBoard(bool vertical, int code, int thumb)
     int64_t o = offset;
     int64_t wanted;
     switch (code) {
-    case BOARD_LINE_UP: wanted = o - line; break;
-    case BOARD_LINE_DOWN: wanted = o + line; break;
-    case BOARD_PAGE_UP: wanted = o - view / 2; break;
-    case BOARD_PAGE_DOWN: wanted = o + view / 2; break;
-    case BOARD_THUMB_POSITION:
-    case BOARD_THUMB_TRACK: wanted = thumb; break;
-    case BOARD_TOP: wanted = 0; break;
-    case BOARD_BOTTOM: wanted = picture - view; break;
+    case SCROLL_LINE_UP: wanted = o - line; break;
+    case SCROLL_LINE_DOWN: wanted = o + line; break;
+    case SCROLL_PAGE_UP: wanted = o - view / 2; break;
+    case SCROLL_PAGE_DOWN: wanted = o + view / 2; break;
+    case SCROLL_THUMB_POSITION:
+    case SCROLL_THUMB_TRACK: wanted = thumb; break;
+    case SCROLL_TOP: wanted = 0; break;
+    case SCROLL_BOTTOM: wanted = picture - view; break;
     default: return;
     }
     if (wanted < 0)

@@ -5,10 +5,11 @@
 
 #include <string.h>
 
-#include "app/globals_win32.h"
+#include "imaging/bmp.h"
 #include "imaging/clipboard_win32.h"
 #include "imaging/imaging_win32.h"
 #include "messages/message_table.h"
+#include "model/status_win32.h"
 
 // The sides go into the record at once, also when the limits then refuse them.
 static int checkSides(int width, int height, int minSide, int maxSide)
@@ -24,7 +25,7 @@ static int checkSides(int width, int height, int minSide, int maxSide)
 
 // A new PictureDib of the recorded size; an earlier picture would otherwise
 // be lost with its memory. Refuses a block past 2 GB (display-only sides
-// reach 30000) rather than wrap.
+// reach DISPLAY_SIDE_MAX) rather than wrap.
 static bool newPictureBlock()
 {
     if (pictureHandle)
@@ -58,45 +59,13 @@ static int captureBitmap(HBITMAP bitmap, int minSide, int maxSide)
     return result;
 }
 
-// Where the rows of a packed DIB start, when its header describes a bitmap
-// that the platform can draw and that lies whole within length bytes; else 0.
-static size_t dibRowsOffset(const uint8_t *dib, size_t length)
-{
-    if (length < sizeof(BITMAPINFOHEADER))
-        return 0;
-    const BITMAPINFOHEADER *header = (const BITMAPINFOHEADER *)dib;
-    uint64_t headerSize = header->biSize;
-    int bits = header->biBitCount;
-    bool masks = header->biCompression == BI_BITFIELDS;
-    if (headerSize < sizeof(BITMAPINFOHEADER) || headerSize > length || header->biWidth <= 0 ||
-        header->biHeight == 0 || header->biHeight == INT32_MIN || header->biPlanes != 1)
-        return 0;
-    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
-        return 0;
-    if (header->biCompression != BI_RGB && !(masks && (bits == 16 || bits == 32)))
-        return 0;
-    uint64_t colours = header->biClrUsed;
-    if (bits <= 8) {
-        if (colours == 0)
-            colours = 1u << bits;
-        if (colours > 1u << bits)
-            return 0;
-    }
-    uint64_t offset = headerSize + (masks && headerSize == sizeof(BITMAPINFOHEADER) ? 12 : 0) + 4 * colours;
-    int64_t rows = header->biHeight < 0 ? -(int64_t)header->biHeight : header->biHeight;
-    uint64_t stride = ((uint64_t)header->biWidth * bits + 31) / 32 * 4;
-    if (offset + stride * (uint64_t)rows > length)
-        return 0;
-    return (size_t)offset;
-}
-
 int captureDibPicture(const void *dib, size_t length, int minSide, int maxSide)
 {
-    size_t rowsOffset = dibRowsOffset((const uint8_t *)dib, length);
-    if (!rowsOffset)
+    PackedDib packed;
+    if (!readPackedDib(dib, length, &packed))
         return MSG_NO_IMAGE;
-    const BITMAPINFOHEADER *header = (const BITMAPINFOHEADER *)dib;
-    int width = header->biWidth, height = header->biHeight < 0 ? -header->biHeight : header->biHeight;
+    int width = packed.width, height = packed.height;
+    size_t rowsOffset = packed.rowsOffset;
     int result = checkSides(width, height, minSide, maxSide);
     if (result != MSG_NONE)
         return result;

@@ -48,14 +48,19 @@ void createPieceWork(int side);
 void releasePieceWork();
 
 // The drawing objects that live as long as an open jigsaw: the scheme
-// brushes, the rotation blocks (with randomOrientation), drawPiece's work
-// objects at the cell size and the ghost bitmap.
+// brushes, the rotation blocks (with randomOrientation) and drawPiece's work
+// objects at the cell size. (The ghost's bitmap is the board's.)
 void createSchemeObjects();
 // Safe to call when nothing exists.
 void destroySchemeObjects();
-// Begins and ends the paint of the tray window, the picture window (with its
-// frame, keeping the ghost intact) or the full-screen window, filling the
-// update rectangle, which it hands back, with the window's colour.
+// Fills area of dc, a device context of window, with the window's colour:
+// the current tray's for the tray window, the board's for the picture
+// window, black for any other.
+void fillWindowBackground(HWND window, HDC dc, const RECT &area);
+// Begins and ends the paint of the tray window or the full-screen window,
+// filling the update rectangle, which it hands back, with the window's
+// colour. The picture window's paint, with its frame and the ghost, is
+// paintBoardBackground (board/picture_window_win32.h).
 void paintWindowBackground(HWND window, RECT *out);
 
 #endif

@@ -1,10 +1,10 @@
 // render_win32.cpp: drawing a piece from the picture through its outline, turned, over a brush or over the target
 #include <windows.h>
 
-#include "app/globals_win32.h"
 #include "imaging/imaging_win32.h"
 #include "imaging/piece_pixels.h"
 #include "messages/feedback_win32.h"
+#include "model/status_win32.h"
 
 BlockHandle rotationSource;
 BlockHandle rotationTarget;

@@ -28,8 +28,8 @@ static bool useSse2()
 }
 
 // Box boundaries are computed in 64 bits and the sums in 32 bits only where
-// the largest box cannot overflow them: a 30000-pixel side reduced to one
-// pixel would.
+// the largest box cannot overflow them: a picture of DISPLAY_SIDE_MAX sides
+// reduced to one pixel would (model/limits.h).
 template <typename Sum>
 static void reduceBoxes(const uint8_t *source, int W, int H, uint8_t *target, int w, int h)
 {

@@ -1,10 +1,10 @@
 // scaling_win32.cpp: drawing the whole picture scaled, fitted into a window, in the help window, and the sample piece
 #include <windows.h>
 
-#include "app/globals_win32.h"
 #include "imaging/imaging_win32.h"
 #include "imaging/scaling.h"
 #include "messages/feedback_win32.h"
+#include "model/status_win32.h"
 
 void drawScaledPicture(HDC dc, int x, int y, int w, int h, BlockHandle picture)
 {
@@ -29,7 +29,7 @@ void drawScaledPicture(HDC dc, int x, int y, int w, int h, BlockHandle picture)
 
 void drawPictureFitted(HWND window)
 {
-    RECT client;
+    RECT client = {};
     GetClientRect(window, &client);
     FittedPicture fitted = fitPicture(client.right, client.bottom, jigsawStatus.pictureWidth,
                                       jigsawStatus.pictureHeight, displayOnly);
@@ -42,7 +42,7 @@ void paintHelpPicture(HWND window)
 {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
-    RECT client;
+    RECT client = {};
     GetClientRect(window, &client);
     drawScaledPicture(dc, 0, 0, client.right, client.bottom, pictureHandle);
     EndPaint(window, &paint);
@@ -50,7 +50,7 @@ void paintHelpPicture(HWND window)
 
 void drawSamplePiece(HWND pane)
 {
-    RECT client;
+    RECT client = {};
     GetClientRect(pane, &client);
     HDC dc = GetDC(pane);
     FillRect(dc, &client, (HBRUSH)GetStockObject(WHITE_BRUSH));

@@ -1,9 +1,8 @@
 // schemes_win32.cpp: the scheme brushes and the drawing objects of an open jigsaw, and the common start of painting
 #include <windows.h>
 
-#include "app/globals_win32.h"
-#include "board/ghost_win32.h"
 #include "imaging/imaging_win32.h"
+#include "model/status_win32.h"
 
 HBRUSH schemeBrushes[SCHEME_COLOURS];
 
@@ -14,7 +13,6 @@ void createSchemeObjects()
     if (jigsawStatus.randomOrientation)
         createRotationBlocks();
     createPieceWork(jigsawStatus.cellSize);
-    createGhostBitmap();
 }
 
 void destroySchemeObjects()
@@ -26,7 +24,6 @@ void destroySchemeObjects()
         }
     releaseRotationBlocks();
     releasePieceWork();
-    releaseGhostBitmap();
 }
 
 static HBRUSH windowBrush(HWND window)
@@ -39,30 +36,18 @@ static HBRUSH windowBrush(HWND window)
     return (HBRUSH)GetStockObject(BLACK_BRUSH);
 }
 
+void fillWindowBackground(HWND window, HDC dc, const RECT &area)
+{
+    HBRUSH brush = windowBrush(window);
+    if (brush)
+        FillRect(dc, &area, brush);
+}
+
 void paintWindowBackground(HWND window, RECT *out)
 {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
     *out = paint.rcPaint;
-    bool onBoard = window == pictureWindow;
-    RECT overlap;
-    bool ghostHidden = false;
-    int ghostX = ghostSquare.left, ghostY = ghostSquare.top, piece = ghostPiece;
-    if (onBoard && ghostShown && IntersectRect(&overlap, &paint.rcPaint, &ghostSquare)) {
-        paintGhost(-1, -1, -1);
-        ghostHidden = true;
-    }
-    HBRUSH brush = windowBrush(window);
-    if (brush)
-        FillRect(dc, &paint.rcPaint, brush);
-    if (onBoard) {
-        const JigsawStatus &js = jigsawStatus;
-        HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
-        Rectangle(dc, -js.boardScrollX, -js.boardScrollY, js.pictureWidth - js.boardScrollX,
-                  js.pictureHeight - js.boardScrollY);
-        SelectObject(dc, oldBrush);
-    }
-    if (ghostHidden)
-        paintGhost(ghostX, ghostY, piece);
+    fillWindowBackground(window, dc, paint.rcPaint);
     EndPaint(window, &paint);
 }

@@ -2,9 +2,10 @@
 #include <windows.h>
 #include <mmsystem.h>
 
-#include "app/globals_win32.h"
 #include "messages/feedback_win32.h"
 #include "messages/squeak_win32.h"
+#include "model/status_win32.h"
+#include "resources/resource.h"
 
 bool fatalError;
 
@@ -16,8 +17,11 @@ void showError(HWND owner, int number, const char *argument)
     UINT icon = fatalError ? MB_ICONERROR : MB_ICONWARNING;
     MessageBeep(icon);
     MessageBoxA(owner, text, fatalError ? "Fatal error" : "Error", MB_OK | icon);
+    // The program ends once the operation in hand has returned to a message
+    // loop: destroying the tray window here would free the tables under a
+    // caller that is still running.
     if (fatalError && mainWindow)
-        DestroyWindow(mainWindow);
+        PostMessageA(mainWindow, WM_CLOSE, 0, 0);
 }
 
 void reportInternalError(HWND owner, const char *text)
@@ -48,7 +52,7 @@ static const void *loadSqueak(HMODULE module, DWORD *size, HGLOBAL *loaded)
 {
     *size = 0;
     *loaded = nullptr;
-    HRSRC resource = FindResourceA(module, "ZKV_SQUEAK", "WAVE");
+    HRSRC resource = FindResourceA(module, SQUEAK_RESOURCE, SQUEAK_RESOURCE_TYPE);
     if (!resource)
         return nullptr;
     *loaded = LoadResource(module, resource);

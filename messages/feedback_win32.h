@@ -8,7 +8,8 @@
 #include "model/system.h"  // setBusyCursor
 
 // Set by the first internal error and never cleared: every later error box
-// is a fatal one and closes the tray window.
+// is a fatal one and asks the tray window to close, which it then does
+// without saving, once the operation in hand has returned.
 extern bool fatalError;
 
 void showError(HWND owner, int number, const char *argument);

@@ -2,7 +2,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "app/globals_win32.h"
+#include "model/status_win32.h"
 #include "messages/feedback_win32.h"
 #include "messages/refusals.h"
 

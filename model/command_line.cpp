@@ -8,6 +8,17 @@
 
 bool takeCommandLine(const char *arguments)
 {
+    const char *first = arguments;
+    while (first && *first == '"')
+        first++;
+    if (first && *first == '@') {
+        // Display-only mode reads nothing of the argument after its @, so
+        // no length limit of a data file name applies to it.
+        strcpy(pathBuffer, "@");
+        dataFileName = nullptr;
+        displayOnly = true;
+        return true;
+    }
     if (arguments && *arguments) {
         // The name is measured before anything is copied, so that a name too
         // long is refused rather than cut into another one. The limit is the
@@ -35,8 +46,6 @@ bool takeCommandLine(const char *arguments)
         pathBuffer[0] = 0;
         dataFileName = nullptr;
     }
-    displayOnly = pathBuffer[0] == '@';
-    if (displayOnly)
-        dataFileName = nullptr;
+    displayOnly = false;
     return true;
 }

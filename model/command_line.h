@@ -6,8 +6,9 @@
 // command line after the program's name). Double quotes are dropped wherever
 // they stand and letters are upper-cased; an argument beginning with @ asks
 // for display-only mode; with no argument, JIGSAW.ZKV is used when it exists.
-// Returns false, changing nothing, when the name is longer than
-// DATA_NAME_LENGTH, the longest a data file name can be and still be saved.
+// Returns false, changing nothing, when a data file name is longer than
+// DATA_NAME_LENGTH, the longest a data file name can be and still be saved;
+// an argument for display-only mode may have any length.
 bool takeCommandLine(const char *arguments);
 
 #endif

@@ -155,6 +155,14 @@ static const char *checkPicture()
     return fault;
 }
 
+// The fault of one piece, with its number, in a static buffer.
+static const char *pieceFault(int piece, const char *what)
+{
+    static char text[64];
+    formatText("%ppiece %i: %s", text, (int)sizeof text - 1, piece, what);
+    return text;
+}
+
 static const char *checkPieces()
 {
     const JigsawStatus &js = jigsawStatus;
@@ -165,14 +173,18 @@ static const char *checkPieces()
     for (int k = 0; k < js.pieceCount && !fault; k++) {
         const PieceRecord *piece = pieceRecord(k);
         if (piece->pointCount != edgePointCount(k % js.columns, k / js.columns))
-            fault = "pointCount";
+            fault = pieceFault(k, "pointCount");
         else if (piece->placed > 1)
-            fault = "placed";
+            fault = pieceFault(k, "placed");
         else if (piece->orientation < 0 || piece->orientation > 3 || (piece->orientation && !js.randomOrientation))
-            fault = "orientation";
+            fault = pieceFault(k, "orientation");
+        // Only a piece at home orientation can be placed: a turned one on the
+        // board would be drawn turned, with holes around it.
+        else if (piece->placed && piece->orientation)
+            fault = pieceFault(k, "placed but turned");
         else if (piece->centreX < 0 || piece->centreX >= js.pictureWidth || piece->centreY < 0
                  || piece->centreY >= js.pictureHeight)
-            fault = "centre";
+            fault = pieceFault(k, "centre");
     }
     lockPieceTable(false);
     return fault;
@@ -250,7 +262,8 @@ static int readJigsaw(FileHandle file)
     int64_t length = fileLength(file);
     if (length < 0)
         return MSG_READ_ERROR;
-    if (checkJigsawRecord(length))
+    loadRefusal = checkJigsawRecord(length);
+    if (loadRefusal)
         return MSG_NOT_JIGSAW_FILE;
     int code = MSG_NONE;
     pieceTableHandle = readBlock(file, js.pieceTableSize, &code);
@@ -267,13 +280,17 @@ static int readJigsaw(FileHandle file)
         return MSG_READ_ERROR;
     if (done != sizeof trailer || trailer != STATUS_MAGIC)
         return MSG_NOT_JIGSAW_FILE;
-    if (checkJigsaw())
+    loadRefusal = checkJigsaw();
+    if (loadRefusal)
         return MSG_NOT_JIGSAW_FILE;
     return MSG_NONE;
 }
 
+const char *loadRefusal;
+
 int loadJigsaw(const char *name)
 {
+    loadRefusal = nullptr;
     if (!name)
         return MSG_CANNOT_OPEN_FILE;
     FileHandle file = openFileForReading(name);

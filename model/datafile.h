@@ -44,6 +44,9 @@ bool saveJigsaw(const char *name);
 // MSG_READ_ERROR (9), MSG_NOT_JIGSAW_FILE (10, also for any file that fails
 // checkJigsaw) or MSG_LOAD_NO_MEMORY (11). On failure no block is left.
 int loadJigsaw(const char *name);
+// Why the last load's checks refused the file (checkJigsawRecord or
+// checkJigsaw), null when they did not; for the tools, never shown by the game.
+extern const char *loadRefusal;
 
 // Why a jigsaw is refused: a short English text naming the first value that
 // is out of line, or null when the jigsaw in memory (record and the three

@@ -95,6 +95,23 @@ static_assert(offsetof(JigsawStatus, audioFeedback) == 276, "record layout");
 static_assert(offsetof(JigsawStatus, reserved) == 280, "record layout");
 static_assert(offsetof(JigsawStatus, endMagic) == 320, "record layout");
 
+// The record's fields in file order, each once, for what prints or reads the
+// record field by field (zkvtool info, and through it the end-to-end tests).
+enum StatusFieldKind {
+    FIELD_UNSIGNED, // count 32-bit unsigned values
+    FIELD_SIGNED,   // count 32-bit signed values
+    FIELD_TEXT,     // count bytes of NUL-terminated text
+    FIELD_BYTES,    // count bytes that nothing reads
+};
+struct StatusField {
+    const char *name;
+    int offset; // bytes from the start of the record
+    int count;  // values of the kind
+    int kind;
+};
+extern const StatusField statusFields[];
+extern const int statusFieldCount;
+
 // One piece: its centre in the picture, flags, and pointsPerPiece edge points
 // (dx, dy) in pixels from the centre. Every record of a table has the length
 // pieceRecordLength().

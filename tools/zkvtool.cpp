@@ -14,6 +14,7 @@
 #include <time.h>
 
 #include "app/create_dialogs.h"
+#include "imaging/bmp.h"
 #include "imaging/picture.h"
 #include "messages/message_table.h"
 #include "model/create.h"
@@ -23,7 +24,6 @@
 #include "model/random.h"
 #include "model/shapes.h"
 #include "model/status.h"
-#include "tools/bmp_picture.h"
 
 // A limit's number as text, for the usage and the messages.
 #define NUMBER_TEXT(n) NUMBER_TEXT_OF(n)
@@ -51,7 +51,8 @@ static void usage(FILE *out)
           "info prints every field of the record of a data file that loads, one per\n"
           "line as name: value.\n"
           "check loads a data file with the game's checks and prints ok (exit status 0),\n"
-          "or the game's message (exit status 1).\n",
+          "or the game's message with the first value that the checks refused\n"
+          "(exit status 1).\n",
           out);
 }
 
@@ -243,15 +244,32 @@ static bool loadOrSay(const char *name)
     return false;
 }
 
-static void printField(const char *name, long long value)
+// One field of the record as "name: value" lines: an array value by value
+// as "name[i]: value", the title as text up to its NUL (at most 79
+// characters), the reserved bytes in hexadecimal.
+static void printStatusField(const StatusField &field)
 {
-    printf("%s: %lld\n", name, value);
-}
-
-static void printArray(const char *name, const int32_t *values)
-{
-    for (int i = 0; i < TRAY_COUNT; i++)
-        printf("%s[%d]: %ld\n", name, i, (long)values[i]);
+    const uint8_t *at = (const uint8_t *)&jigsawStatus + field.offset;
+    if (field.kind == FIELD_TEXT) {
+        printf("%s: %.*s\n", field.name, field.count - 1, (const char *)at);
+        return;
+    }
+    if (field.kind == FIELD_BYTES) {
+        printf("%s: ", field.name);
+        for (int i = 0; i < field.count; i++)
+            printf("%02x", at[i]);
+        printf("\n");
+        return;
+    }
+    for (int i = 0; i < field.count; i++) {
+        uint32_t bits;
+        memcpy(&bits, at + 4 * i, 4);
+        long long value = field.kind == FIELD_UNSIGNED ? (long long)bits : (long long)(int32_t)bits;
+        if (field.count == 1)
+            printf("%s: %lld\n", field.name, value);
+        else
+            printf("%s[%d]: %lld\n", field.name, i, value);
+    }
 }
 
 static int commandInfo(int argc, char **argv)
@@ -262,63 +280,8 @@ static int commandInfo(int argc, char **argv)
     }
     if (!loadOrSay(argv[2]))
         return 1;
-    const JigsawStatus &js = jigsawStatus;
-    printField("magic", js.magic);
-    printField("version", js.version);
-    printField("pieceTableSize", js.pieceTableSize);
-    printField("trayTableSize", js.trayTableSize);
-    printField("pictureSize", js.pictureSize);
-    struct { const char *name; int32_t value; } fields[] = {
-        {"pictureWidth", js.pictureWidth},
-        {"pictureHeight", js.pictureHeight},
-        {"pieceWidth", js.pieceWidth},
-        {"pieceHeight", js.pieceHeight},
-        {"pieceSize", js.pieceSize},
-        {"pieceCount", js.pieceCount},
-        {"columns", js.columns},
-        {"rows", js.rows},
-        {"piecesPlaced", js.piecesPlaced},
-        {"pieceShape", js.pieceShape},
-        {"randomOrientation", js.randomOrientation},
-        {"allowHelpPicture", js.allowHelpPicture},
-        {"allowReset", js.allowReset},
-        {"cellSize", js.cellSize},
-        {"halfCell", js.halfCell},
-        {"pointsPerPiece", js.pointsPerPiece},
-    };
-    for (auto &f : fields)
-        printField(f.name, f.value);
-    // The title as text: the characters up to its NUL, at most 79 of them.
-    printf("title: %.*s\n", TITLE_LENGTH - 1, js.title);
-    struct { const char *name; int32_t value; } more[] = {
-        {"colourScheme", js.colourScheme},
-        {"boardScrollX", js.boardScrollX},
-        {"boardScrollY", js.boardScrollY},
-        {"boardClientWidth", js.boardClientWidth},
-        {"boardClientHeight", js.boardClientHeight},
-        {"pictureMode", js.pictureMode},
-        {"firstTrayCapacity", js.firstTrayCapacity},
-        {"otherTrayCapacity", js.otherTrayCapacity},
-        {"trayColumns", js.trayColumns},
-        {"trayRowsUsed", js.trayRowsUsed},
-        {"trayMargin", js.trayMargin},
-        {"currentTray", js.currentTray},
-        {"spare", js.spare},
-    };
-    for (auto &f : more)
-        printField(f.name, f.value);
-    printArray("slotsUsed", js.slotsUsed);
-    printArray("piecesInTray", js.piecesInTray);
-    printField("transferTarget", js.transferTarget);
-    printArray("topRow", js.topRow);
-    printField("trayRowsVisible", js.trayRowsVisible);
-    printField("selectedSlot", js.selectedSlot);
-    printField("audioFeedback", js.audioFeedback);
-    printf("reserved: ");
-    for (size_t i = 0; i < sizeof js.reserved; i++)
-        printf("%02x", js.reserved[i]);
-    printf("\n");
-    printField("endMagic", js.endMagic);
+    for (int i = 0; i < statusFieldCount; i++)
+        printStatusField(statusFields[i]);
     freeJigsawBlocks(true);
     return 0;
 }
@@ -334,7 +297,10 @@ static int commandCheck(int argc, char **argv)
     if (code != MSG_NONE) {
         char text[MESSAGE_CAPACITY + 1];
         messageText(text, MESSAGE_CAPACITY, code, argv[2]);
-        printf("%s\n", text);
+        if (loadRefusal)
+            printf("%s (%s)\n", text, loadRefusal);
+        else
+            printf("%s\n", text);
         return 1;
     }
     printf("ok\n");

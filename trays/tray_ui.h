@@ -3,7 +3,9 @@
 // Two sides: trays/tray_ui_win32.cpp works on the real window, its scroll
 // bar, title and message boxes; trays/tray_ui_host.cpp records the calls (and
 // plays the window's part in scrolling) for the native tests. drawTraySlot of
-// trays/trays.h belongs to this seam too.
+// trays/trays.h belongs to this seam too. The two calls that reach beyond the
+// tray window have their Win32 side with their owners above: the Tray menu's
+// in app/menus_win32.cpp, the ghost's in board/ghost_win32.cpp.
 #ifndef VEXTARI_TRAYS_TRAY_UI_H
 #define VEXTARI_TRAYS_TRAY_UI_H
 

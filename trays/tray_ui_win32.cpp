@@ -1,42 +1,22 @@
 // tray_ui_win32.cpp: the Win32 side of the tray window's seam: drawing a slot, the scroll bar, the title, the squeak and the full-tray box
 #include <windows.h>
 
-#include "app/app_win32.h"
-#include "app/globals_win32.h"
-#include "board/ghost_win32.h"
 #include "imaging/imaging_win32.h"
 #include "messages/feedback_win32.h"
+#include "model/status_win32.h"
+#include "model/window_win32.h"
 #include "trays/tray_ui.h"
 #include "trays/trays.h"
 
-void trayClientSize(int *width, int *height)
-{
-    RECT client = {0, 0, 0, 0};
-    GetClientRect(mainWindow, &client);
-    *width = client.right;
-    *height = client.bottom;
-}
+void trayClientSize(int *width, int *height) { windowClientSize(mainWindow, width, height); }
 
 void trayRepaint() { InvalidateRect(mainWindow, nullptr, FALSE); }
 
-void trayScrollContents(int dy)
-{
-    RECT uncovered;
-    ScrollWindowEx(mainWindow, 0, dy, nullptr, nullptr, nullptr, &uncovered, 0);
-    InvalidateRect(mainWindow, &uncovered, FALSE);
-    UpdateWindow(mainWindow);
-}
+void trayScrollContents(int dy) { scrollWindowContents(mainWindow, 0, dy); }
 
 void traySetScrollBar(int maximum, int page, int position)
 {
-    SCROLLINFO info = {};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
-    info.nMin = 0;
-    info.nMax = maximum;
-    info.nPage = (UINT)page;
-    info.nPos = position;
-    SetScrollInfo(mainWindow, SB_VERT, &info, TRUE);
+    setWindowScrollBar(mainWindow, SB_VERT, maximum, page, position);
 }
 
 int trayScrollPosition() { return GetScrollPos(mainWindow, SB_VERT); }
@@ -46,10 +26,6 @@ void traySetTitle(const char *title) { SetWindowTextA(mainWindow, title); }
 void traySqueak() { playSqueak(); }
 
 void trayShowFull(const char *trayNumber) { showError(mainWindow, MSG_TRAY_FULL, trayNumber); }
-
-void trayRefreshMenu() { refreshTrayMenu(); }
-
-void trayHideGhost() { trackGhost(0, 0, false); }
 
 void drawTraySlot(int piece, int x, int y, bool highlighted)
 {

@@ -92,14 +92,14 @@ void scrollTray(int code, int thumb)
     JigsawStatus &js = jigsawStatus;
     int t = js.topRow[js.currentTray], v = js.trayRowsVisible, top;
     switch (code) {
-    case TRAY_LINE_UP: top = t - 1; break;
-    case TRAY_LINE_DOWN: top = t + 1; break;
-    case TRAY_PAGE_UP: top = v < 2 ? t - 1 : t - (v - 1); break;
-    case TRAY_PAGE_DOWN: top = v < 2 ? t + 1 : t + (v - 1); break;
-    case TRAY_THUMB_POSITION:
-    case TRAY_THUMB_TRACK: top = thumb; break;
-    case TRAY_TOP: top = 0; break;
-    case TRAY_BOTTOM: top = js.trayRowsUsed - 1; break;
+    case SCROLL_LINE_UP: top = t - 1; break;
+    case SCROLL_LINE_DOWN: top = t + 1; break;
+    case SCROLL_PAGE_UP: top = v < 2 ? t - 1 : t - (v - 1); break;
+    case SCROLL_PAGE_DOWN: top = v < 2 ? t + 1 : t + (v - 1); break;
+    case SCROLL_THUMB_POSITION:
+    case SCROLL_THUMB_TRACK: top = thumb; break;
+    case SCROLL_TOP: top = 0; break;
+    case SCROLL_BOTTOM: top = js.trayRowsUsed - 1; break;
     default: return;
     }
     int last = js.trayRowsUsed - 1 > 0 ? js.trayRowsUsed - 1 : 0;

@@ -5,7 +5,7 @@
 #include <stdlib.h>
 
 #include "board/board.h"
-#include "app/globals_win32.h"
+#include "model/status_win32.h"
 #include "board/ghost_win32.h"
 #include "imaging/imaging_win32.h"
 #include "messages/feedback_win32.h"

@@ -8,6 +8,8 @@
 #ifndef VEXTARI_TRAYS_TRAYS_H
 #define VEXTARI_TRAYS_TRAYS_H
 
+#include "model/scroll_codes.h"
+
 // Flags of layoutTrayWindow.
 #define TRAY_LAYOUT_TITLE 1   // refresh the tray window's title
 #define TRAY_LAYOUT_REPAINT 2 // repaint the whole client area and set the scroll bar
@@ -15,18 +17,6 @@
 
 // Capacity of the tray window's title, characters without the NUL.
 #define TRAY_TITLE_CAPACITY 200
-
-// Codes of scrollTray, as the vertical scroll bar's notification gives them.
-enum TrayScrollCode {
-    TRAY_LINE_UP = 0,
-    TRAY_LINE_DOWN = 1,
-    TRAY_PAGE_UP = 2,
-    TRAY_PAGE_DOWN = 3,
-    TRAY_THUMB_POSITION = 4,
-    TRAY_THUMB_TRACK = 5,
-    TRAY_TOP = 6,
-    TRAY_BOTTOM = 7
-};
 
 // A rectangle of the tray window's client area, right and bottom exclusive.
 struct TrayRect {

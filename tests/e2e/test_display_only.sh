@@ -1,5 +1,5 @@
 #!/bin/bash
-# test_display_only.sh: a picture put on the X clipboard with xclip (a BMP, or a PNG with a transparent half) is shown full-screen until a key is pressed
+# test_display_only.sh: a picture put on the X clipboard with xclip (a BMP, or a PNG with a transparent half) is shown full-screen until a key is pressed, also after an @ argument of 250 characters
 source "$(dirname "$0")/lib.sh" "$@"
 
 # make_halves_png WIDTH HEIGHT NAME: a PNG with alpha whose left half is
@@ -17,11 +17,11 @@ with open(name, 'wb') as f:
 PY
 }
 
-# show_picture FILE TYPE RIGHT_RGB: offers FILE on the X clipboard as TYPE,
-# starts the game with @ and checks that the 2 : 1 picture fills the width,
+# show_picture FILE TYPE RIGHT_RGB [ARGUMENT]: offers FILE on the X clipboard as
+# TYPE, starts the game with ARGUMENT (@) and checks that the 2 : 1 picture fills the width,
 # red on the left and RIGHT_RGB on the right, until a key ends it.
 show_picture() {
-    local file=$1 type=$2 right=$3 shown=0 clip
+    local file=$1 type=$2 right=$3 argument=${4:-@} shown=0 clip
     xclip -quiet -selection clipboard -t "$type" -i "$file" </dev/null >/dev/null 2>&1 &
     clip=$!
     E2E_PIDS+=("$clip")
@@ -29,7 +29,7 @@ show_picture() {
     # Wine takes the new X selection over a moment after xclip offers it: a copy
     # started before that sees no picture and ends at once, so start again then.
     for attempt in 1 2 3 4 5; do
-        start_game @
+        start_game "$argument"
         # The picture is enlarged to fill the screen, its proportions kept: 2 : 1.
         for _ in $(seq 1 300); do
             if [ "$(screen_pixel $((SCREEN_WIDTH / 4)) $((SCREEN_HEIGHT / 2)))" = "255,0,0" ]; then
@@ -72,5 +72,7 @@ show_picture "$E2E_FILES/halves.bmp" image/bmp 0,0,255
 # transparent half is laid over white.
 make_halves_png 200 100 "$E2E_FILES/halves.png"
 show_picture "$E2E_FILES/halves.png" image/png 255,255,255
+# Only a data file name has a length limit: @ and 249 characters more show the picture.
+show_picture "$E2E_FILES/halves.bmp" image/bmp 0,0,255 "@$(printf 'L%.0s' $(seq 1 249))"
 check "display-only mode writes nothing" test -z "$(ls "$E2E_DIR")"
 finish

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-# zkv_file.py: reads a data file for the end-to-end tests: its record's fields, a tray's slots, a piece's place
+# zkv_file.py: reads a data file for the end-to-end tests: its record's fields (through the host zkvtool), a tray's slots, a piece's place
 #
 #   zkv_file.py fields FILE        the record as shell assignments (NAME=value)
 #   zkv_file.py slots FILE TRAY    one line per used slot of tray 0..3: "slot piece orientation" (piece -1: a hole)
@@ -8,38 +8,36 @@
 #   zkv_file.py bmp W H FILE       writes a W x H 24-bit BMP of colour bands, so that every piece shows something
 #   zkv_file.py png W H FILE       writes the same picture as an RGB PNG
 #   zkv_file.py expected X Y W H   "r,g,b" of that picture at (X, Y)
+import os
 import struct
+import subprocess
 import sys
 import zlib
 
-# The record's 32-bit fields in file order (324 bytes in all; see model/status.h).
-FIELDS = [
-    ('magic', 'I'), ('version', 'i'), ('pieceTableSize', 'I'), ('trayTableSize', 'I'), ('pictureSize', 'I'),
-    ('pictureWidth', 'i'), ('pictureHeight', 'i'), ('pieceWidth', 'i'), ('pieceHeight', 'i'), ('pieceSize', 'i'),
-    ('pieceCount', 'i'), ('columns', 'i'), ('rows', 'i'), ('piecesPlaced', 'i'), ('pieceShape', 'i'),
-    ('randomOrientation', 'i'), ('allowHelpPicture', 'i'), ('allowReset', 'i'), ('cellSize', 'i'),
-    ('halfCell', 'i'), ('pointsPerPiece', 'i'), ('title', '80s'), ('colourScheme', 'i'), ('boardScrollX', 'i'),
-    ('boardScrollY', 'i'), ('boardClientWidth', 'i'), ('boardClientHeight', 'i'), ('pictureMode', 'i'),
-    ('firstTrayCapacity', 'i'), ('otherTrayCapacity', 'i'), ('trayColumns', 'i'), ('trayRowsUsed', 'i'),
-    ('trayMargin', 'i'), ('currentTray', 'i'), ('spare', 'i'), ('slotsUsed', '4i'), ('piecesInTray', '4i'),
-    ('transferTarget', 'i'), ('topRow', '4i'), ('trayRowsVisible', 'i'), ('selectedSlot', 'i'),
-    ('audioFeedback', 'i'), ('reserved', '40s'), ('endMagic', 'I'),
-]
-RECORD = '<' + ''.join(f for _, f in FIELDS)
-assert struct.calcsize(RECORD) == 324
 
 
-def read_record(data):
-    values = list(struct.unpack_from(RECORD, data, 0))
+def read_record(name):
+    """The record's fields as the host zkvtool's info prints them, in file order."""
+    build = os.environ.get('VEXTARI_HOST_BUILD', '')
+    tool = os.path.join(build, 'zkvtool')
+    if not build or not os.access(tool, os.X_OK):
+        sys.exit("zkv_file.py: no host zkvtool: VEXTARI_HOST_BUILD must name the host build directory (got '%s')"
+                 % build)
+    run = subprocess.run([tool, 'info', name], stdout=subprocess.PIPE)
+    if run.returncode != 0:
+        sys.exit(1)  # zkvtool has said why
+    info = run.stdout.decode('latin-1')
     record = {}
-    for name, form in FIELDS:
-        count = int(form[:-1]) if form[:-1] and form[-1] == 'i' else 1
-        if count > 1:
-            record[name] = values[:count]
-            del values[:count]
+    for line in info.splitlines():
+        field, _, value = line.partition(': ')
+        if field == 'title':
+            record[field] = value
+        elif field == 'reserved':
+            record[field] = bytes.fromhex(value)
+        elif field.endswith(']'):
+            record.setdefault(field[:field.index('[')], []).append(int(value))
         else:
-            record[name] = values.pop(0)
-    record['title'] = record['title'].split(b'\0')[0].decode('latin-1')
+            record[field] = int(value)
     return record
 
 
@@ -108,9 +106,9 @@ def main(args):
     if args[0] == 'expected':
         print('%d,%d,%d' % tuple(reversed(test_pixel(*map(int, args[1:5])))))
         return 0
+    record = read_record(args[1])
     with open(args[1], 'rb') as f:
         data = f.read()
-    record = read_record(data)
     if args[0] == 'fields':
         for name, value in record.items():
             if name in ('reserved', 'title'):

@@ -7,6 +7,7 @@
 #include "board/board_ui_host.h"
 #include "messages/refusals.h"
 #include "model/system_host.h"
+#include "tests/shared/jigsaw_builder.h"
 
 namespace {
 
@@ -19,8 +20,7 @@ struct Board : DataFileTest {
         DataFileTest::SetUp();
         hostResetSystem();
         hostResetBoard();
-        nextCell = -1;
-        boardRedrawBusy = false;
+        boardView = BoardViewState();
     }
     void TearDown() override
     {
@@ -35,28 +35,10 @@ struct Board : DataFileTest {
 
     static void makeBoard(int columns, int rows, int w = 25, int h = 27, int cell = 37)
     {
-        freeJigsawBlocks(true);
-        memset(&jigsawStatus, 0, sizeof jigsawStatus);
+        JigsawSpec spec = {columns, rows, w, h, SHAPE_SQUARE};
+        spec.cellSize = cell;
+        buildJigsaw(spec);
         JigsawStatus &js = jigsawStatus;
-        js.magic = js.endMagic = STATUS_MAGIC;
-        js.version = STATUS_VERSION;
-        js.columns = columns;
-        js.rows = rows;
-        js.pieceCount = columns * rows;
-        js.pieceWidth = js.pieceSize = w;
-        js.pieceHeight = h;
-        js.pictureWidth = columns * w;
-        js.pictureHeight = rows * h;
-        js.pieceShape = SHAPE_SQUARE;
-        js.pointsPerPiece = 4;
-        js.cellSize = cell;
-        js.halfCell = cell / 2;
-        js.firstTrayCapacity = js.pieceCount * 6 / 5 + 20;
-        js.otherTrayCapacity = js.pieceCount / 2 + 20;
-        js.slotsUsed[0] = js.piecesInTray[0] = js.pieceCount;
-        js.transferTarget = -1;
-        js.selectedSlot = -1;
-        pieceTableHandle = allocBlock((uint32_t)(js.pieceCount * pieceRecordLength()), true);
         lockPieceTable(true);
         for (int k = 0; k < js.pieceCount; k++) {
             pieceRecord(k)->centreX = (int16_t)(w * (k % columns) + w / 2);
@@ -64,13 +46,6 @@ struct Board : DataFileTest {
             pieceRecord(k)->pointCount = 4;
         }
         lockPieceTable(false);
-        uint32_t slots = (uint32_t)(js.firstTrayCapacity + 3 * js.otherTrayCapacity);
-        trayTableHandle = allocBlock(2 * slots, true);
-        TraySlot *table = (TraySlot *)lockBlock(trayTableHandle);
-        for (int k = 0; k < js.pieceCount; k++)
-            table[k] = (TraySlot)(k + 1);
-        unlockBlock(trayTableHandle);
-        pictureHandle = createPictureBlock(js.pictureWidth, js.pictureHeight);
     }
     static void setView(int scrollX, int scrollY, int width, int height)
     {
@@ -185,20 +160,20 @@ TEST_F(Board, ScrollingMovesTheOffsetAndThePixelsThatStay)
 {
     // Both axes: 1000 picture pixels, 400 in view, lines of 25 (28 down).
     struct { int code, offset, thumb, expected; } cases[] = {
-        {BOARD_LINE_UP, 100, 0, -1},        // line: one piece
-        {BOARD_LINE_UP, 10, 0, 0},          // never before 0
-        {BOARD_LINE_DOWN, 590, 0, 600},     // never past P - V
-        {BOARD_PAGE_UP, 300, 0, 100},       // page: half the client
-        {BOARD_PAGE_DOWN, 500, 0, 600},
-        {BOARD_PAGE_DOWN, 0, 0, 200},
-        {BOARD_THUMB_TRACK, 0, 123, 123},   // the view follows the drag
-        {BOARD_THUMB_POSITION, 0, 700, 600},
-        {BOARD_TOP, 450, 0, 0},
-        {BOARD_BOTTOM, 5, 0, 600},          // more than the view: the whole area uncovered
-        {BOARD_BOTTOM, INT_MIN, 0, 600},    // an offset from a damaged file
-        {BOARD_LINE_DOWN, 600, 0, 600},     // unchanged: nothing scrolls
-        {BOARD_TOP, 0, 0, 0},
-        {BOARD_THUMB_POSITION, 77, 77, 77},
+        {SCROLL_LINE_UP, 100, 0, -1},        // line: one piece
+        {SCROLL_LINE_UP, 10, 0, 0},          // never before 0
+        {SCROLL_LINE_DOWN, 590, 0, 600},     // never past P - V
+        {SCROLL_PAGE_UP, 300, 0, 100},       // page: half the client
+        {SCROLL_PAGE_DOWN, 500, 0, 600},
+        {SCROLL_PAGE_DOWN, 0, 0, 200},
+        {SCROLL_THUMB_TRACK, 0, 123, 123},   // the view follows the drag
+        {SCROLL_THUMB_POSITION, 0, 700, 600},
+        {SCROLL_TOP, 450, 0, 0},
+        {SCROLL_BOTTOM, 5, 0, 600},          // more than the view: the whole area uncovered
+        {SCROLL_BOTTOM, INT_MIN, 0, 600},    // an offset from a damaged file
+        {SCROLL_LINE_DOWN, 600, 0, 600},     // unchanged: nothing scrolls
+        {SCROLL_TOP, 0, 0, 0},
+        {SCROLL_THUMB_POSITION, 77, 77, 77},
         {8, 300, 0, 300},                   // end of scrolling: ignored
         {-1, 300, 0, 300},
         {42, 300, 0, 300},
@@ -242,14 +217,14 @@ TEST_F(Board, APictureThatFitsItsWindowStaysCentredWhateverScrollIsAsked)
     js.pictureWidth = 300;
     js.pictureHeight = 1000;
     setView(-100, 0, 500, 400);
-    for (int code : {BOARD_LINE_UP, BOARD_LINE_DOWN, BOARD_PAGE_DOWN, BOARD_BOTTOM, BOARD_THUMB_POSITION}) {
+    for (int code : {SCROLL_LINE_UP, SCROLL_LINE_DOWN, SCROLL_PAGE_DOWN, SCROLL_BOTTOM, SCROLL_THUMB_POSITION}) {
         SCOPED_TRACE(testing::Message() << "code " << code);
         hostResetBoard();
         scrollBoard(false, code, 50);
         EXPECT_EQ(js.boardScrollX, -100);
         EXPECT_TRUE(hostBoard.scrolls.empty());
     }
-    scrollBoard(true, BOARD_LINE_DOWN, 0);
+    scrollBoard(true, SCROLL_LINE_DOWN, 0);
     EXPECT_EQ(js.boardScrollY, 28);
 }
 
@@ -321,9 +296,9 @@ TEST_F(Board, APaintMarksTheCellsItTouchesAndTheIdleRedrawDrawsThemInReadingOrde
             marked.push_back(k);
     EXPECT_EQ(marked, (std::vector<int>{1, 2, 5, 6}));
 
-    boardRedrawBusy = true;  // entered again while it runs: returns at once
+    boardView.redrawBusy = true;  // entered again while it runs: returns at once
     EXPECT_FALSE(redrawNextBoardCell());
-    boardRedrawBusy = false;
+    boardView.redrawBusy = false;
     struct { int piece, x, y, mode; } drawn[] = {
         {1, 19, -5, CELL_CENTRE_MARK}, {2, 44, -5, CELL_CENTRE_MARK}, {5, 19, 22, CELL_CENTRE_MARK}, {6, 44, 22, CELL_PLACED},
     };
@@ -337,7 +312,7 @@ TEST_F(Board, APaintMarksTheCellsItTouchesAndTheIdleRedrawDrawsThemInReadingOrde
         EXPECT_EQ(hostBoard.cells[0].y, d.y);
         EXPECT_EQ(hostBoard.cells[0].mode, d.mode);
         EXPECT_FALSE(piece(d.piece).boardRedraw);
-        EXPECT_FALSE(boardRedrawBusy);
+        EXPECT_FALSE(boardView.redrawBusy);
     }
     EXPECT_FALSE(redrawNextBoardCell());
 }
@@ -392,7 +367,10 @@ TEST_F(Board, ClicksFindTheCellFromThePicturesProportions)
         {0, 0, 50, 81, -1},   // below the bottom
         {10, 20, 15, 7, 5},
         {-100, -50, 70, 49, -1}, // left of a centred picture, more than a column out
-        {-100, -50, 90, 49, 0},  // less than one column out: truncation toward zero
+        {-100, -50, 90, 49, -1}, // less than one column out: still beside the picture
+        {-100, -50, 99, 60, -1}, // one pixel left of column 0
+        {-100, -50, 110, 49, -1}, // one pixel above row 0
+        {-100, -50, 100, 50, 0},  // the picture's top left pixel
         {-100, -50, 130, 80, 5},
     };
     for (auto c : cases) {
@@ -400,24 +378,24 @@ TEST_F(Board, ClicksFindTheCellFromThePicturesProportions)
         setView(c.scrollX, c.scrollY, 200, 200);
         selectSlot(11);  // piece 11, placed only by a click on cell 11
         setPiece(11, 0);
-        nextCell = -1;
+        boardView.nextCell = -1;
         hostBoard.squeaks = 0;
         jigsawStatus.piecesPlaced = 0;
         int refusal = boardClick(c.x, c.y);
         EXPECT_EQ(refusal == REFUSAL_NONE, c.cell == 11);
         EXPECT_EQ(refusal == REFUSAL_OUTSIDE_PICTURE, c.cell < 0);
-        EXPECT_EQ(nextCell, c.cell < 0 ? -1 : c.cell == 11 ? 12 : c.cell);
+        EXPECT_EQ(boardView.nextCell, c.cell < 0 ? -1 : c.cell == 11 ? 12 : c.cell);
         EXPECT_EQ(hostBoard.squeaks, c.cell == 11 ? 0 : 1);
         EXPECT_EQ(piece(11).placed, c.cell == 11);
     }
     // With no slot selected a click does nothing at all.
     hostBoard.squeaks = 0;
-    nextCell = 3;
+    boardView.nextCell = 3;
     jigsawStatus.selectedSlot = -1;
     EXPECT_EQ(boardClick(10, 10), REFUSAL_NOTHING_SELECTED);
     EXPECT_EQ(boardClick(500, 10), REFUSAL_NOTHING_SELECTED);
     EXPECT_EQ(hostBoard.squeaks, 0);
-    EXPECT_EQ(nextCell, 3);
+    EXPECT_EQ(boardView.nextCell, 3);
 }
 
 TEST_F(Board, OnlyTheRightPieceInItsHomeOrientationIsPlaced)
@@ -441,7 +419,7 @@ TEST_F(Board, OnlyTheRightPieceInItsHomeOrientationIsPlaced)
         int cell = c.row * 4 + c.col;
         EXPECT_EQ(piece(5).placed, c.placed);
         EXPECT_EQ(jigsawStatus.piecesPlaced, c.placed ? 1 : 0);
-        EXPECT_EQ(nextCell, c.placed ? cell + 1 : cell);
+        EXPECT_EQ(boardView.nextCell, c.placed ? cell + 1 : cell);
         EXPECT_EQ(hostBoard.squeaks, c.placed ? 0 : 1);
         if (c.placed) {
             ASSERT_EQ(hostBoard.cells.size(), 1u);
@@ -495,7 +473,7 @@ TEST_F(Board, EveryPressThatPlacesNothingTellsWhy)
     // A double click in the tray before any cell was tried squeaks and has
     // no cell to speak of.
     makeBoard(4, 3, 25, 27, 37);
-    nextCell = -1;
+    boardView.nextCell = -1;
     selectSlot(5);
     EXPECT_EQ(placeAtNextCell(), REFUSAL_NO_NEXT_CELL);
     EXPECT_EQ(refusalText(REFUSAL_NO_NEXT_CELL), nullptr);
@@ -515,21 +493,21 @@ TEST_F(Board, APieceTurnedBackPlacesAndADoubleClickTriesTheCellLastTried)
     setPiece(6, 3);
     placePiece(2, 1);                 // its cell, but turned
     EXPECT_EQ(hostBoard.squeaks, 2);
-    EXPECT_EQ(nextCell, 6);
+    EXPECT_EQ(boardView.nextCell, 6);
     setPiece(6, 0);
     selectSlot(5);                    // a wrong piece double-clicked
     placeAtNextCell();
     EXPECT_EQ(hostBoard.squeaks, 3);
-    EXPECT_EQ(nextCell, 6);
+    EXPECT_EQ(boardView.nextCell, 6);
     selectSlot(6);                    // then the right one
     placeAtNextCell();
     EXPECT_EQ(hostBoard.squeaks, 3);
     EXPECT_TRUE(piece(6).placed);
-    EXPECT_EQ(nextCell, 7);
+    EXPECT_EQ(boardView.nextCell, 7);
     selectSlot(7);                    // the next one follows on
     placeAtNextCell();
     EXPECT_TRUE(piece(7).placed);
-    EXPECT_EQ(nextCell, 8);
+    EXPECT_EQ(boardView.nextCell, 8);
 }
 
 // Places every piece in order by double clicks and tells after which
@@ -537,7 +515,7 @@ TEST_F(Board, APieceTurnedBackPlacesAndADoubleClickTriesTheCellLastTried)
 std::vector<int> placeAll(int count)
 {
     std::vector<int> saves;
-    nextCell = 0;
+    boardView.nextCell = 0;
     for (int k = 0; k < count; k++) {
         jigsawStatus.currentTray = 0;
         jigsawStatus.selectedSlot = k;
@@ -556,14 +534,15 @@ TEST_F(Board, TheJigsawIsSavedAfterEveryTwentiethPieceAndTheLast)
     dataFileName = name.c_str();
     makeBoard(7, 5);
     EXPECT_EQ(placeAll(35), (std::vector<int>{20, 35}));
-    // The picture window's title follows every placement.
-    ASSERT_EQ(hostBoard.titles.size(), 35u);
-    EXPECT_EQ(hostBoard.titles[0], "ZKV: <untitled>   (35 pieces, 1 placed)");
-    EXPECT_EQ(hostBoard.titles[33], "ZKV: <untitled>   (35 pieces, 34 placed)");
-    EXPECT_EQ(hostBoard.titles[34], "ZKV: <untitled>   (35 pieces, complete)");
+    // The picture window's title is told of every placement, once the count
+    // has gone up.
+    std::vector<int> counts;
+    for (int k = 1; k <= 35; k++)
+        counts.push_back(k);
+    EXPECT_EQ(hostBoard.progress, counts);
     EXPECT_EQ(hostBoard.autosaveFailures, 0);
     EXPECT_EQ(hostBoard.completions, 1);
-    EXPECT_EQ(nextCell, 35);
+    EXPECT_EQ(boardView.nextCell, 35);
     // The file holds the finished jigsaw.
     Bytes file = readWholeFile(name);
     ASSERT_GE(file.size(), sizeof(JigsawStatus));

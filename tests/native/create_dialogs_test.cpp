@@ -19,9 +19,9 @@ TEST(CreateDialogs, EachScrollCodeAsksForItsSizeAndTheRestAskForNothing)
         bool asks;
         int requested;
     } cases[] = {
-        {SLIDER_LINE_UP, true, 29},         {SLIDER_LINE_DOWN, true, 31},  {SLIDER_PAGE_UP, true, 20},
-        {SLIDER_PAGE_DOWN, true, 40},       {SLIDER_THUMB_POSITION, true, 55}, {SLIDER_THUMB_TRACK, true, 55},
-        {SLIDER_TOP, true, 25},             {SLIDER_BOTTOM, true, 75},     {8, false, 0}, // end of scrolling
+        {SCROLL_LINE_UP, true, 29},         {SCROLL_LINE_DOWN, true, 31},  {SCROLL_PAGE_UP, true, 20},
+        {SCROLL_PAGE_DOWN, true, 40},       {SCROLL_THUMB_POSITION, true, 55}, {SCROLL_THUMB_TRACK, true, 55},
+        {SCROLL_TOP, true, 25},             {SCROLL_BOTTOM, true, 75},     {8, false, 0}, // end of scrolling
         {9, false, 0},                      {-1, false, 0},
     };
     for (const Case &c : cases) {
@@ -34,7 +34,7 @@ TEST(CreateDialogs, EachScrollCodeAsksForItsSizeAndTheRestAskForNothing)
     }
     // The thumb's position is a 16-bit value.
     int requested = 0;
-    ASSERT_TRUE(sliderRequest(SLIDER_THUMB_TRACK, 0x10000 | 42, 30, &requested));
+    ASSERT_TRUE(sliderRequest(SCROLL_THUMB_TRACK, 0x10000 | 42, 30, &requested));
     EXPECT_EQ(requested, 42);
 }
 

@@ -3,13 +3,13 @@
 
 #include <string.h>
 
+#include "imaging/bmp.h"
 #include "imaging/picture.h"
 #include "messages/message_table.h"
 #include "model/grid.h"
 #include "model/random.h"
 #include "model/status.h"
 #include "model/system_host.h"
-#include "tools/bmp_picture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// shell_test.cpp: the key map, the commands' effects on the record, the menu's texts and states, and the windows' sizes
+// shell_test.cpp: the key map, the commands through the shell's recorded seam, the menu's texts and states, and the windows' sizes
 #include <gtest/gtest.h>
 
 #include <string.h>
@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "app/shell.h"
+#include "app/shell_ui_host.h"
+#include "board/board_ui_host.h"
 #include "model/status.h"
+#include "tests/native/tray_fixture.h"
 #include "trays/trays.h"
 
 namespace {
@@ -33,26 +36,6 @@ struct ShellRules : ::testing::Test {
         jigsawStatus.piecesInTray[1] = 5;
     }
 };
-
-std::vector<ShellStep> stepsOf(const CommandPlan &plan)
-{
-    return std::vector<ShellStep>(plan.steps, plan.steps + plan.count);
-}
-
-std::string describe(const std::vector<ShellStep> &steps)
-{
-    static const char *const names[] = {"save", "reset", "copy", "complete", "quit", "refreshTrayMenu",
-                                        "selectNone", "layout", "compact", "transferAll", "check", "uncheck",
-                                        "drawMenuBar", "fitBoard", "help", "helpPicture", "about"};
-    std::string text;
-    for (const ShellStep &s : steps) {
-        text += names[s.kind];
-        if (s.kind == STEP_LAYOUT || s.kind == STEP_COMPACT || s.kind == STEP_CHECK || s.kind == STEP_UNCHECK)
-            text += "(" + std::to_string(s.arg) + ")";
-        text += " ";
-    }
-    return text;
-}
 
 TEST_F(ShellRules, KeyMapFollowsItsConditions)
 {
@@ -108,76 +91,6 @@ TEST_F(ShellRules, KeyMapFollowsItsConditions)
         JigsawStatus before = jigsawStatus;
         EXPECT_EQ(mapKey(c.key, c.control, c.helpOpen), c.command);
         EXPECT_EQ(memcmp(&before, &jigsawStatus, sizeof before), 0) << "the key map changed the record";
-    }
-}
-
-TEST_F(ShellRules, CommandsChangeTheRecordAndListTheRest)
-{
-    const int full = TRAY_LAYOUT_TITLE | TRAY_LAYOUT_REPAINT | TRAY_LAYOUT_TOP;
-    struct CommandCase {
-        const char *what;
-        void (*setUp)();
-        int id;
-        void (*expect)(JigsawStatus &);
-        std::string steps;
-    };
-    const CommandCase cases[] = {
-        {"Control+1 on tray 1", nullptr, IDM_TRAY1, nullptr, ""},
-        {"tray 2", nullptr, IDM_TRAY2, [](JigsawStatus &s) { s.currentTray = 1; },
-         "refreshTrayMenu selectNone layout(" + std::to_string(full) + ") "},
-        {"tray 3 from a transfer mode goes back to Normal", [] { jigsawStatus.transferTarget = 1; }, IDM_TRAY3,
-         [](JigsawStatus &s) { s.currentTray = 2; s.transferTarget = -1; },
-         "refreshTrayMenu layout(1) selectNone refreshTrayMenu selectNone layout(" + std::to_string(full) + ") "},
-        {"transfer to tray 2", nullptr, IDM_TRANSFER_TO2, [](JigsawStatus &s) { s.transferTarget = 1; },
-         "refreshTrayMenu layout(1) selectNone "},
-        {"transfer to tray 1 from tray 1 is still a mode", nullptr, IDM_TRANSFER_TO1,
-         [](JigsawStatus &s) { s.transferTarget = 0; }, "refreshTrayMenu layout(1) selectNone "},
-        {"Normal again", nullptr, IDM_TRANSFER_NORMAL, nullptr, ""},
-        {"transfer to tray 4 again", [] { jigsawStatus.transferTarget = 3; }, IDM_TRANSFER_TO4, nullptr, ""},
-        {"back to Normal", [] { jigsawStatus.transferTarget = 3; }, IDM_TRANSFER_NORMAL,
-         [](JigsawStatus &s) { s.transferTarget = -1; }, "refreshTrayMenu layout(1) selectNone "},
-        {"picture mode outline", nullptr, IDM_PICMODE_OUTLINE, [](JigsawStatus &s) { s.pictureMode = 2; },
-         "uncheck(116) check(118) drawMenuBar fitBoard "},
-        {"picture mode blank again", nullptr, IDM_PICMODE_BLANK, nullptr, ""},
-        {"scheme dark", nullptr, IDM_SCHEME_DARK, [](JigsawStatus &s) { s.colourScheme = 2; },
-         "uncheck(120) check(121) drawMenuBar fitBoard layout(2) "},
-        {"scheme medium again", nullptr, IDM_SCHEME_MEDIUM, nullptr, ""},
-        {"audio on", nullptr, IDM_AUDIO, [](JigsawStatus &s) { s.audioFeedback = 1; }, "check(122) "},
-        {"audio off", [] { jigsawStatus.audioFeedback = 1; }, IDM_AUDIO,
-         [](JigsawStatus &s) { s.audioFeedback = 0; }, "uncheck(122) "},
-        {"compact", [] { jigsawStatus.currentTray = 1; }, IDM_COMPACT, nullptr, "compact(1) refreshTrayMenu "},
-        {"transfer all", nullptr, IDM_TRANSFER_ALL, nullptr, "transferAll "},
-        {"save", nullptr, IDM_SAVE, nullptr, "save "},
-        {"reset", nullptr, IDM_RESET, nullptr, "reset "},
-        {"copy picture", nullptr, IDM_COPY_PICTURE, nullptr, "copy "},
-        {"full-screen picture", nullptr, IDM_FULLSCREEN, nullptr, "complete "},
-        {"exit", nullptr, IDM_EXIT, nullptr, "quit "},
-        {"help", nullptr, IDM_HELP, nullptr, "help "},
-        {"help picture", nullptr, IDM_HELP_PICTURE, nullptr, "helpPicture "},
-        {"about", nullptr, IDM_ABOUT, nullptr, "about "},
-    };
-    for (const CommandCase &c : cases) {
-        SCOPED_TRACE(c.what);
-        SetUp();
-        if (c.setUp)
-            c.setUp();
-        JigsawStatus expected = jigsawStatus;
-        if (c.expect)
-            c.expect(expected);
-        CommandPlan plan;
-        EXPECT_TRUE(planCommand(c.id, &plan));
-        EXPECT_EQ(describe(stepsOf(plan)), c.steps);
-        EXPECT_EQ(memcmp(&expected, &jigsawStatus, sizeof expected), 0) << "the record differs";
-    }
-}
-
-TEST_F(ShellRules, NumbersOutsideTheCommandsAreNotCommands)
-{
-    for (int id : {0, 99, 126, 1, -1, 0x10000 + IDM_SAVE}) {
-        SCOPED_TRACE(id);
-        CommandPlan plan;
-        EXPECT_FALSE(planCommand(id, &plan));
-        EXPECT_EQ(plan.count, 0);
     }
 }
 
@@ -355,4 +268,178 @@ TEST(WindowPlaces, HelpPictureKeepsTheProportionsWithinTheLimit)
     }
 }
 
+// A jigsaw in play in recorded windows: 30 pieces in tray 1, its slot 3
+// selected, Normal transfer, the medium scheme and the blank picture mode.
+struct ShellCommands : TrayTest {
+    void SetUp() override
+    {
+        TrayTest::SetUp();
+        open(300, 250, 50, 40, 200, 120);
+        hostResetBoard();
+        hostResetShell();
+        jigsawStatus.selectedSlot = 3;
+        jigsawStatus.transferTarget = -1;
+        jigsawStatus.colourScheme = 1;
+        jigsawStatus.pictureMode = 0;
+        jigsawStatus.audioFeedback = 0;
+    }
+    // The fields that commands change.
+    struct Fields {
+        int currentTray, transferTarget, pictureMode, colourScheme, audioFeedback, selectedSlot;
+        bool operator==(const Fields &o) const { return memcmp(this, &o, sizeof o) == 0; }
+    };
+    static Fields fields()
+    {
+        const JigsawStatus &js = jigsawStatus;
+        return {js.currentTray, js.transferTarget, js.pictureMode, js.colourScheme, js.audioFeedback, js.selectedSlot};
+    }
+};
+
+std::ostream &operator<<(std::ostream &out, const ShellCommands::Fields &f)
+{
+    return out << "tray " << f.currentTray << ", target " << f.transferTarget << ", mode " << f.pictureMode
+               << ", scheme " << f.colourScheme << ", audio " << f.audioFeedback << ", selected " << f.selectedSlot;
+}
+
+TEST_F(ShellCommands, CommandsChangeTheRecordCallTheRulesAndReachTheWindowsThroughTheSeam)
+{
+    // What a command did besides its seam calls: the tray window's full
+    // repaints, whether its title was set, and the board's fits.
+    struct Effects {
+        int repaints;
+        bool titled;
+        int fits;
+    };
+    struct CommandCase {
+        const char *what;
+        void (*setUp)();
+        int id;
+        void (*expect)(Fields &);
+        std::string calls;
+        Effects effects;
+    };
+    const CommandCase cases[] = {
+        {"Control+1 on tray 1", nullptr, IDM_TRAY1, nullptr, "", {0, false, 0}},
+        {"tray 2", nullptr, IDM_TRAY2, [](Fields &f) { f.currentTray = 1; f.selectedSlot = -1; }, "refreshTrayMenu ",
+         {1, true, 0}},
+        {"tray 3 from a transfer mode goes back to Normal", [] { jigsawStatus.transferTarget = 1; }, IDM_TRAY3,
+         [](Fields &f) { f.currentTray = 2; f.transferTarget = -1; f.selectedSlot = -1; },
+         "refreshTrayMenu refreshTrayMenu ", {1, true, 0}},
+        {"transfer to tray 2", nullptr, IDM_TRANSFER_TO2, [](Fields &f) { f.transferTarget = 1; f.selectedSlot = -1; },
+         "refreshTrayMenu ", {0, true, 0}},
+        {"transfer to tray 1 from tray 1 is still a mode", nullptr, IDM_TRANSFER_TO1,
+         [](Fields &f) { f.transferTarget = 0; f.selectedSlot = -1; }, "refreshTrayMenu ", {0, true, 0}},
+        {"Normal again", nullptr, IDM_TRANSFER_NORMAL, nullptr, "", {0, false, 0}},
+        {"transfer to tray 4 again", [] { jigsawStatus.transferTarget = 3; }, IDM_TRANSFER_TO4, nullptr, "",
+         {0, false, 0}},
+        {"back to Normal", [] { jigsawStatus.transferTarget = 3; }, IDM_TRANSFER_NORMAL,
+         [](Fields &f) { f.transferTarget = -1; f.selectedSlot = -1; }, "refreshTrayMenu ", {0, true, 0}},
+        {"picture mode outline", nullptr, IDM_PICMODE_OUTLINE, [](Fields &f) { f.pictureMode = 2; },
+         "uncheck(116) check(118) drawMenuBar ", {0, false, 1}},
+        {"picture mode blank again", nullptr, IDM_PICMODE_BLANK, nullptr, "", {0, false, 0}},
+        {"scheme dark", nullptr, IDM_SCHEME_DARK, [](Fields &f) { f.colourScheme = 2; },
+         "uncheck(120) check(121) drawMenuBar ", {1, false, 1}},
+        {"scheme medium again", nullptr, IDM_SCHEME_MEDIUM, nullptr, "", {0, false, 0}},
+        {"audio on", nullptr, IDM_AUDIO, [](Fields &f) { f.audioFeedback = 1; }, "check(122) ", {0, false, 0}},
+        {"audio off", [] { jigsawStatus.audioFeedback = 1; }, IDM_AUDIO, [](Fields &f) { f.audioFeedback = 0; },
+         "uncheck(122) ", {0, false, 0}},
+        {"save", nullptr, IDM_SAVE, nullptr, "save ", {0, false, 0}},
+        {"reset", nullptr, IDM_RESET, nullptr, "reset ", {0, false, 0}},
+        {"copy picture", nullptr, IDM_COPY_PICTURE, nullptr, "copy ", {0, false, 0}},
+        {"full-screen picture", nullptr, IDM_FULLSCREEN, nullptr, "complete ", {0, false, 0}},
+        {"exit", nullptr, IDM_EXIT, nullptr, "quit ", {0, false, 0}},
+        {"help", nullptr, IDM_HELP, nullptr, "help ", {0, false, 0}},
+        {"help picture", nullptr, IDM_HELP_PICTURE, nullptr, "helpPicture ", {0, false, 0}},
+        {"about", nullptr, IDM_ABOUT, nullptr, "about ", {0, false, 0}},
+    };
+    for (const CommandCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        if (c.setUp)
+            c.setUp();
+        Fields expected = fields();
+        if (c.expect)
+            c.expect(expected);
+        EXPECT_TRUE(doCommand(c.id));
+        EXPECT_EQ(hostShell.calls, c.calls);
+        EXPECT_EQ(fields(), expected);
+        EXPECT_EQ(hostTray.repaints, c.effects.repaints);
+        EXPECT_EQ(hostTray.title[0] != 0, c.effects.titled);
+        EXPECT_EQ(hostBoard.invalidations, c.effects.fits);
+        expectInvariants();
+    }
+}
+
+TEST_F(ShellCommands, CompactAndTransferAllWorkOnTheCurrentTray)
+{
+    punchHole(5);
+    punchHole(9);
+    ASSERT_TRUE(doCommand(IDM_COMPACT));
+    EXPECT_EQ(hostShell.calls, "refreshTrayMenu ");
+    EXPECT_EQ(jigsawStatus.slotsUsed[0], jigsawStatus.piecesInTray[0]);
+    for (int piece : pieces(0))
+        EXPECT_NE(piece, HOLE);
+    expectInvariants();
+
+    hostResetShell();
+    jigsawStatus.transferTarget = 2;
+    int held = jigsawStatus.piecesInTray[0];
+    ASSERT_TRUE(doCommand(IDM_TRANSFER_ALL));
+    EXPECT_EQ(hostShell.calls, "");
+    EXPECT_EQ(jigsawStatus.piecesInTray[0], 0);
+    EXPECT_EQ(jigsawStatus.piecesInTray[2], held);
+    EXPECT_GT(hostTray.menuRefreshes, 0);
+    expectInvariants();
+}
+
+TEST_F(ShellCommands, NumbersOutsideTheCommandsAreNotCommands)
+{
+    JigsawStatus before = jigsawStatus;
+    for (int id : {0, 99, 126, 1, -1, 0x10000 + IDM_SAVE}) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(doCommand(id));
+    }
+    EXPECT_EQ(hostShell.calls, "");
+    EXPECT_EQ(memcmp(&before, &jigsawStatus, sizeof before), 0);
+}
+
+TEST_F(ShellCommands, BeforeAJigsawIsOpenOnlyHelpAndAboutAct)
+{
+    jigsawOpen = false;
+    JigsawStatus before = jigsawStatus;
+    for (int id = IDM_SAVE; id <= IDM_ABOUT; id++)
+        EXPECT_TRUE(doCommand(id)) << id;
+    EXPECT_EQ(hostShell.calls, "help about ");
+    EXPECT_EQ(memcmp(&before, &jigsawStatus, sizeof before), 0);
+}
+
 } // namespace
+
+TEST(MouseWheel, PartsOfANotchWaitForTheNextTurnOverTheSameWindow)
+{
+    struct Turn {
+        int delta;
+        bool overBoard;
+        int notches, unspent;
+    };
+    const struct {
+        const char *what;
+        std::vector<Turn> turns;
+    } cases[] = {
+        {"whole notches", {{120, false, 1, 0}, {-360, false, -3, 0}}},
+        {"parts add up to a notch", {{40, true, 0, 40}, {40, true, 0, 80}, {50, true, 1, 10}}},
+        {"a part the other way takes back", {{100, false, 0, 100}, {-30, false, 0, 70}, {-150, false, 0, -80}}},
+        {"parts toward the player", {{-100, false, 0, -100}, {-30, false, -1, -10}}},
+        {"another window starts afresh", {{100, false, 0, 100}, {30, true, 0, 30}, {100, false, 0, 100}}},
+        {"a notch and a part", {{250, true, 2, 10}, {-130, true, -1, 0}}},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        WheelState wheel = {};
+        for (const Turn &t : c.turns) {
+            EXPECT_EQ(wheelNotches(&wheel, t.delta, t.overBoard), t.notches);
+            EXPECT_EQ(wheel.unspent, t.unspent);
+        }
+    }
+}

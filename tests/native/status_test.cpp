@@ -18,6 +18,38 @@ struct TablesFixture : ::testing::Test {
     void TearDown() override { freeJigsawBlocks(true); }
 };
 
+TEST(StatusRecord, TheFieldTableCoversTheRecordInFileOrder)
+{
+    // Every byte of the record belongs to exactly one field of the table, in
+    // order, so that whatever prints or reads fields by it misses none.
+    int at = 0;
+    for (int i = 0; i < statusFieldCount; i++) {
+        const StatusField &f = statusFields[i];
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(f.offset, at);
+        EXPECT_GT(f.count, 0);
+        bool bytes = f.kind == FIELD_TEXT || f.kind == FIELD_BYTES;
+        at += f.count * (bytes ? 1 : 4);
+        for (int j = 0; j < i; j++)
+            EXPECT_STRNE(statusFields[j].name, f.name);
+    }
+    EXPECT_EQ(at, (int)sizeof(JigsawStatus));
+    // A few worked places of the file format.
+    struct { const char *name; int offset, count; } places[] = {
+        {"title", 84, 80}, {"colourScheme", 164, 1}, {"slotsUsed", 216, 4}, {"reserved", 280, 40}, {"endMagic", 320, 1},
+    };
+    for (auto &p : places) {
+        SCOPED_TRACE(p.name);
+        const StatusField *found = nullptr;
+        for (int i = 0; i < statusFieldCount; i++)
+            if (strcmp(statusFields[i].name, p.name) == 0)
+                found = &statusFields[i];
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->offset, p.offset);
+        EXPECT_EQ(found->count, p.count);
+    }
+}
+
 TEST(StatusRecord, FieldsLieAtTheirFileOffsets)
 {
     // A record built from known bytes reads back each field at its offset.

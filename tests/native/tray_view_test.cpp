@@ -102,7 +102,7 @@ TEST_F(TrayTest, TheScrollBarRunsUntilTheLastRowIsAtTheTop)
     EXPECT_EQ(hostTray.scrollMaximum, 12);
     EXPECT_EQ(hostTray.scrollPage, 4);
     EXPECT_EQ(hostTray.scrollPosition, 0);
-    scrollTray(TRAY_BOTTOM, 0);
+    scrollTray(SCROLL_BOTTOM, 0);
     EXPECT_EQ(jigsawStatus.topRow[0], 9);
     EXPECT_EQ(hostTray.scrollPosition, 9);
 }
@@ -114,20 +114,20 @@ TEST_F(TrayTest, EachScrollRequestMovesTheTopRowWithinTheUsedRows)
         int height, start, code, thumb;
         int top;
     } cases[] = {
-        {"line up", 240, 5, TRAY_LINE_UP, 0, 4},
-        {"line up at the top", 240, 0, TRAY_LINE_UP, 0, 0},
-        {"line down", 240, 5, TRAY_LINE_DOWN, 0, 6},
-        {"page up", 240, 5, TRAY_PAGE_UP, 0, 2},
-        {"page up past the top", 240, 2, TRAY_PAGE_UP, 0, 0},
-        {"page down", 240, 5, TRAY_PAGE_DOWN, 0, 8},
-        {"page down past the last row", 240, 8, TRAY_PAGE_DOWN, 0, 9},
-        {"page down, one row visible", 60, 5, TRAY_PAGE_DOWN, 0, 6},
-        {"page up, one row visible", 60, 5, TRAY_PAGE_UP, 0, 4},
-        {"thumb released", 240, 5, TRAY_THUMB_POSITION, 7, 7},
-        {"thumb dragged", 240, 5, TRAY_THUMB_TRACK, 3, 3},
-        {"thumb beyond the last row", 240, 5, TRAY_THUMB_TRACK, 30, 9},
-        {"top", 240, 5, TRAY_TOP, 0, 0},
-        {"bottom", 240, 5, TRAY_BOTTOM, 0, 9},
+        {"line up", 240, 5, SCROLL_LINE_UP, 0, 4},
+        {"line up at the top", 240, 0, SCROLL_LINE_UP, 0, 0},
+        {"line down", 240, 5, SCROLL_LINE_DOWN, 0, 6},
+        {"page up", 240, 5, SCROLL_PAGE_UP, 0, 2},
+        {"page up past the top", 240, 2, SCROLL_PAGE_UP, 0, 0},
+        {"page down", 240, 5, SCROLL_PAGE_DOWN, 0, 8},
+        {"page down past the last row", 240, 8, SCROLL_PAGE_DOWN, 0, 9},
+        {"page down, one row visible", 60, 5, SCROLL_PAGE_DOWN, 0, 6},
+        {"page up, one row visible", 60, 5, SCROLL_PAGE_UP, 0, 4},
+        {"thumb released", 240, 5, SCROLL_THUMB_POSITION, 7, 7},
+        {"thumb dragged", 240, 5, SCROLL_THUMB_TRACK, 3, 3},
+        {"thumb beyond the last row", 240, 5, SCROLL_THUMB_TRACK, 30, 9},
+        {"top", 240, 5, SCROLL_TOP, 0, 0},
+        {"bottom", 240, 5, SCROLL_BOTTOM, 0, 9},
         {"end of scrolling", 240, 5, 8, 0, 5},
         {"unknown code", 240, 5, 99, 2, 5},
     };
@@ -140,7 +140,7 @@ TEST_F(TrayTest, EachScrollRequestMovesTheTopRowWithinTheUsedRows)
         hostTray.scrollPosition = c.start;
         scrollTray(c.code, c.thumb);
         EXPECT_EQ(jigsawStatus.topRow[0], c.top);
-        if (c.code <= TRAY_BOTTOM) {
+        if (c.code <= SCROLL_BOTTOM) {
             EXPECT_EQ(hostTray.scrollPosition, c.top);
         }
         EXPECT_EQ(hostTray.scrolls.size(), c.top == c.start ? 0u : 1u);
@@ -158,7 +158,7 @@ TEST_F(TrayTest, AnEmptyTrayKeepsTheTopRowAtZeroAndShowsNothing)
     jigsawStatus.piecesInTray[0] = 0;
     resize(250, 120, TRAY_LAYOUT_REPAINT);
     EXPECT_EQ(jigsawStatus.trayRowsUsed, 0);
-    for (int code : {TRAY_LINE_DOWN, TRAY_PAGE_DOWN, TRAY_BOTTOM, TRAY_THUMB_TRACK}) {
+    for (int code : {SCROLL_LINE_DOWN, SCROLL_PAGE_DOWN, SCROLL_BOTTOM, SCROLL_THUMB_TRACK}) {
         scrollTray(code, 5);
         EXPECT_EQ(jigsawStatus.topRow[0], 0) << "code " << code;
     }
@@ -215,11 +215,11 @@ TEST_F(TrayTest, ScrollingByARowMarksOnlyTheUncoveredRow)
 {
     openThirty(240, 120); // 4 columns, 2 rows visible, 8 used
     clearMarks();
-    scrollTray(TRAY_LINE_DOWN, 0);
+    scrollTray(SCROLL_LINE_DOWN, 0);
     ASSERT_EQ(hostTray.scrolls, std::vector<int>{-60});
     EXPECT_EQ(markedSlots(), (std::vector<int>{8, 9, 10, 11}));
     clearMarks();
-    scrollTray(TRAY_LINE_UP, 0);
+    scrollTray(SCROLL_LINE_UP, 0);
     ASSERT_EQ(hostTray.scrolls, (std::vector<int>{-60, 60}));
     EXPECT_EQ(markedSlots(), (std::vector<int>{0, 1, 2, 3}));
     EXPECT_TRUE(hostTray.draws.empty());

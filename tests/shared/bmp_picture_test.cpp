@@ -1,4 +1,4 @@
-// bmp_picture_test.cpp: the tools' BMP reading into the picture block, in every depth and header
+// bmp_picture_test.cpp: reading BMP files into the picture block, in every depth and header, and the checks of a packed DIB
 #include <gtest/gtest.h>
 
 #include <stdio.h>
@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "imaging/bmp.h"
 #include "imaging/picture.h"
 #include "messages/message_table.h"
 #include "model/status.h"
-#include "tools/bmp_picture.h"
 
 namespace {
 
@@ -359,3 +359,100 @@ TEST_F(BmpPicture, FilesThatAreNoReadableBmp)
 }
 
 }  // namespace
+
+namespace {
+
+void set32(Bytes &b, size_t at, uint32_t v)
+{
+    for (int i = 0; i < 4; i++)
+        b[at + i] = (uint8_t)(v >> 8 * i);
+}
+
+// The packed DIB of a BMP file: the file without its 14-byte file header.
+Bytes packed(const BmpSpec &s)
+{
+    Bytes file = makeBmp(s);
+    return Bytes(file.begin() + 14, file.end());
+}
+
+TEST(PackedDib, TheClipboardsHeaderChecks)
+{
+    BmpSpec plain;
+    BmpSpec topDown;
+    topDown.topDown = true;
+    BmpSpec full8;
+    full8.bits = 8;
+    full8.paletteCount = 256;
+    BmpSpec short8 = full8;
+    short8.paletteCount = 16;
+    BmpSpec long4;
+    long4.bits = 4;
+    long4.paletteCount = 17;
+    BmpSpec fields16;
+    fields16.bits = 16;
+    fields16.compression = 3;
+    fields16.masks[0] = 0xF800, fields16.masks[1] = 0x07E0, fields16.masks[2] = 0x001F;
+    BmpSpec v5 = fields16;
+    v5.bits = 32;
+    v5.headerSize = 124;
+    v5.masks[0] = 0xFF000000, v5.masks[1] = 0x00FF0000, v5.masks[2] = 0x0000FF00;
+    BmpSpec fields24 = fields16;
+    fields24.bits = 24;
+    BmpSpec core;
+    core.headerSize = 12;
+    BmpSpec mono;
+    mono.bits = 1;
+    mono.paletteCount = 2;
+    struct Case {
+        const char *what;
+        const BmpSpec *spec;
+        void (*change)(Bytes &);
+        bool accepted;
+        size_t rowsOffset;
+        int height;
+    };
+    const Case cases[] = {
+        {"24 bits", &plain, nullptr, true, 40, 3},
+        {"rows top-down", &topDown, nullptr, true, 40, 3},
+        {"a whole table of 256 colours", &full8, nullptr, true, 40 + 1024, 3},
+        {"a table of 16 colours", &short8, nullptr, true, 40 + 64, 3},
+        {"1 bit, 2 colours", &mono, nullptr, true, 48, 3},
+        {"a table longer than 4 bits can index", &long4, nullptr, false, 0, 0},
+        {"8 bits saying 0 colours has the whole table", &full8, [](Bytes &b) { set32(b, 32, 0); }, true, 40 + 1024, 3},
+        {"8 bits saying 0 colours without room for them", &short8, [](Bytes &b) { set32(b, 32, 0); }, false, 0, 0},
+        {"bit fields after a 40-byte header", &fields16, nullptr, true, 52, 3},
+        {"bit fields in a 124-byte header", &v5, nullptr, true, 124, 3},
+        {"bit fields on 24 bits", &fields24, nullptr, false, 0, 0},
+        {"a colour table before 24-bit rows", &plain,
+         [](Bytes &b) { set32(b, 32, 2); b.insert(b.begin() + 40, 8, 0); }, true, 48, 3},
+        {"the core header", &core, nullptr, false, 0, 0},
+        {"a header between the two kinds", &plain, [](Bytes &b) { set32(b, 0, 39); }, false, 0, 0},
+        {"a header longer than the bytes", &plain, [](Bytes &b) { set32(b, 0, (uint32_t)b.size() + 1); }, false, 0, 0},
+        {"fewer bytes than a header", &plain, [](Bytes &b) { b.resize(39); }, false, 0, 0},
+        {"run-length compression", &full8, [](Bytes &b) { set32(b, 16, 1); }, false, 0, 0},
+        {"one byte short", &plain, [](Bytes &b) { b.pop_back(); }, false, 0, 0},
+        {"a byte beyond", &plain, [](Bytes &b) { b.push_back(0); }, true, 40, 3},
+        {"no width", &plain, [](Bytes &b) { set32(b, 4, 0); }, false, 0, 0},
+        {"a negative width", &plain, [](Bytes &b) { set32(b, 4, (uint32_t)-5); }, false, 0, 0},
+        {"no height", &plain, [](Bytes &b) { set32(b, 8, 0); }, false, 0, 0},
+        {"the height that cannot be negated", &plain, [](Bytes &b) { set32(b, 8, 0x80000000u); }, false, 0, 0},
+        {"two planes", &plain, [](Bytes &b) { b[12] = 2; }, false, 0, 0},
+        {"2 bits", &mono, [](Bytes &b) { b[14] = 2; }, false, 0, 0},
+        {"rows far beyond the bytes", &plain, [](Bytes &b) { set32(b, 8, 0x7FFFFFFF); }, false, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes dib = packed(*c.spec);
+        if (c.change)
+            c.change(dib);
+        PackedDib out = {-1, -1, 0};
+        ASSERT_EQ(readPackedDib(dib.data(), dib.size(), &out), c.accepted);
+        if (c.accepted) {
+            EXPECT_EQ(out.rowsOffset, c.rowsOffset);
+            EXPECT_EQ(out.width, 5);
+            EXPECT_EQ(out.height, c.height);
+        }
+    }
+}
+
+} // namespace

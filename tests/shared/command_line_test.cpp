@@ -20,7 +20,12 @@ struct CommandLine : ::testing::Test {
         dataFileName = nullptr;
         displayOnly = false;
     }
-    void TearDown() override { remove(DEFAULT_DATA_FILE); }
+    void TearDown() override
+    {
+        remove(DEFAULT_DATA_FILE);
+        dataFileName = nullptr;
+        displayOnly = false;
+    }
 };
 
 TEST_F(CommandLine, NamesAreUnquotedAndUpperCased)
@@ -31,6 +36,7 @@ TEST_F(CommandLine, NamesAreUnquotedAndUpperCased)
         {"\"\"", "", false},          // only quotes: an empty name, not the default
         {"@", nullptr, true},
         {"\"@anything at all\"", nullptr, true},
+        {"\"\"@\"quoted\"", nullptr, true},
         {"1234_\xe9z", "1234_\xe9Z", false}, // only a to z change
     };
     for (auto c : cases) {
@@ -73,6 +79,21 @@ TEST_F(CommandLine, ANameTooLongToBeSavedIsRefusedWhole)
     std::string fits(DATA_NAME_LENGTH, 'a');
     EXPECT_TRUE(takeCommandLine(("\"" + fits + "\"").c_str()));
     EXPECT_EQ(strlen(dataFileName), (size_t)DATA_NAME_LENGTH);
+}
+
+// The limit is a data file name's: display-only mode takes an @ followed by
+// anything, of any length, and keeps nothing of it.
+TEST_F(CommandLine, ADisplayOnlyArgumentOfAnyLengthShowsThePicture)
+{
+    for (size_t length : {DATA_NAME_LENGTH + 1, PATH_LENGTH - 1, PATH_LENGTH, 4000}) {
+        SCOPED_TRACE(length);
+        takeCommandLine("KEPT.ZKV");
+        std::string argument = "@" + std::string(length - 1, 'c');
+        EXPECT_TRUE(takeCommandLine(argument.c_str()));
+        EXPECT_TRUE(displayOnly);
+        EXPECT_EQ(dataFileName, nullptr);
+        EXPECT_LT(strlen(pathBuffer), (size_t)PATH_LENGTH);
+    }
 }
 
 } // namespace

@@ -117,6 +117,7 @@ struct FileCase {
     const char *what;
     std::function<void(Bytes &)> change;
     int code;
+    const char *refusal = nullptr; // what the checks name, where a case says
 };
 
 void runFileCases(DataFileTest &test, const FileCase *cases, size_t count)
@@ -129,6 +130,9 @@ void runFileCases(DataFileTest &test, const FileCase *cases, size_t count)
         cases[i].change(file);
         writeWholeFile(name, file);
         EXPECT_EQ(loadJigsaw(name.c_str()), cases[i].code);
+        if (cases[i].refusal) {
+            EXPECT_STREQ(loadRefusal, cases[i].refusal);
+        }
         if (cases[i].code == MSG_NONE)
             EXPECT_EQ(checkJigsaw(), nullptr);
         else
@@ -194,6 +198,18 @@ std::function<void(Bytes &)> setPictureHeader(size_t offset, int32_t value)
     return [=](Bytes &f) { putU32(f, fileParts(f).picture + offset, (uint32_t)value); };
 }
 
+// Piece 3 placed at that orientation, its slot a hole, the counts in step.
+std::function<void(Bytes &)> placePiece3(uint8_t orientation)
+{
+    return [=](Bytes &f) {
+        setSlot(3, 0)(f); // the slot of piece 3
+        setPieceByte(3, 4, 1)(f);
+        setPieceByte(3, 6, orientation)(f);
+        setField(FIELD(piecesPlaced), 1)(f);
+        setField(FIELD(piecesInTray[0]), 11)(f);
+    };
+}
+
 TEST_F(DataFile, InconsistentJigsawsAreRefused)
 {
     // The small jigsaw is Traditional2: 32 places per piece, trays of 34 and 26 slots.
@@ -220,7 +236,7 @@ TEST_F(DataFile, InconsistentJigsawsAreRefused)
          MSG_NOT_JIGSAW_FILE},
         {"point count beyond the record", setPieceByte(5, 7, 33), MSG_NOT_JIGSAW_FILE},
         {"point count of another place", setPieceByte(0, 7, 32), MSG_NOT_JIGSAW_FILE},
-        {"orientation", setPieceByte(3, 6, 4), MSG_NOT_JIGSAW_FILE},
+        {"orientation", setPieceByte(3, 6, 4), MSG_NOT_JIGSAW_FILE, "piece 3: orientation"},
         {"placed flag", setPieceByte(3, 4, 2), MSG_NOT_JIGSAW_FILE},
         {"centre outside the picture", setPieceByte(2, 1, 0x80), MSG_NOT_JIGSAW_FILE},
         {"slot naming no piece", setSlot(4, 13), MSG_NOT_JIGSAW_FILE},
@@ -241,6 +257,8 @@ TEST_F(DataFile, InconsistentJigsawsAreRefused)
              setField(FIELD(piecesInTray[0]), 11)(f);
          },
          MSG_NOT_JIGSAW_FILE},
+        // No game places a turned piece: only one at home orientation fits.
+        {"placed piece turned", placePiece3(1), MSG_NOT_JIGSAW_FILE, "piece 3: placed but turned"},
         {"picture header size", setPictureHeader(0, 40), MSG_NOT_JIGSAW_FILE},
         {"picture header width", setPictureHeader(4, 99), MSG_NOT_JIGSAW_FILE},
         {"picture header height", setPictureHeader(8, -80), MSG_NOT_JIGSAW_FILE},
@@ -262,15 +280,7 @@ void growPieceTable(Bytes &f, size_t extra)
 TEST_F(DataFile, StatesOfPlayAndViewFieldsAreAccepted)
 {
     const FileCase cases[] = {
-        {"a piece placed, its slot a hole",
-         [](Bytes &f) {
-             setSlot(3, 0)(f); // the slot of piece 3
-             setPieceByte(3, 4, 1)(f);
-             setPieceByte(3, 6, 0)(f);
-             setField(FIELD(piecesPlaced), 1)(f);
-             setField(FIELD(piecesInTray[0]), 11)(f);
-         },
-         MSG_NONE},
+        {"a piece placed, its slot a hole", placePiece3(0), MSG_NONE},
         {"a piece moved to tray 4",
          [](Bytes &f) {
              setSlot(0, 0)(f);

@@ -23,6 +23,7 @@
 #include "messages/message_table.h"
 #include "model/datafile.h"
 #include "model/status.h"
+#include "tests/shared/jigsaw_builder.h"
 
 typedef std::vector<uint8_t> Bytes;
 
@@ -87,34 +88,15 @@ inline FileParts fileParts(const Bytes &file)
 // The edge points themselves are a pattern: nothing checks their values.
 inline void buildSmallJigsaw(int shape)
 {
-    static const int places[4] = {4, 12, 24, 32};
-    freeJigsawBlocks(true);
-    memset(&jigsawStatus, 0, sizeof jigsawStatus);
+    JigsawSpec spec = {4, 3, 25, 26, shape};
+    spec.pictureWidth = 100;
+    spec.pictureHeight = 80;
+    buildJigsaw(spec);
     JigsawStatus &js = jigsawStatus;
-    js.magic = js.endMagic = STATUS_MAGIC;
-    js.version = STATUS_VERSION;
-    js.pictureWidth = 100;
-    js.pictureHeight = 80;
-    js.pieceSize = 25;
-    js.columns = 4;
-    js.rows = 3;
-    js.pieceWidth = 25;
-    js.pieceHeight = 26;
-    js.pieceCount = 12;
-    js.pieceShape = shape;
     js.randomOrientation = 1;
     js.allowHelpPicture = js.allowReset = js.audioFeedback = 1;
-    js.pointsPerPiece = places[shape];
-    js.cellSize = shape == SHAPE_SQUARE ? 34 : 26 + 2 * 4 + 3;
-    js.halfCell = js.cellSize / 2;
     strcpy(js.title, "Harbour at dusk");
-    js.firstTrayCapacity = 12 * 6 / 5 + 20;
-    js.otherTrayCapacity = 12 / 2 + 20;
-    js.slotsUsed[0] = js.piecesInTray[0] = 12;
-    js.transferTarget = -1;
-    js.selectedSlot = -1;
 
-    pieceTableHandle = allocBlock((uint32_t)(12 * pieceRecordLength()), true);
     lockPieceTable(true);
     int side = js.pointsPerPiece / 4;
     for (int k = 0; k < 12; k++) {
@@ -132,14 +114,11 @@ inline void buildSmallJigsaw(int shape)
     }
     lockPieceTable(false);
 
-    uint32_t slots = (uint32_t)(js.firstTrayCapacity + 3 * js.otherTrayCapacity);
-    trayTableHandle = allocBlock(2 * slots, true);
     TraySlot *table = (TraySlot *)lockBlock(trayTableHandle);
     for (int i = 0; i < 12; i++)
         table[i] = (TraySlot)(((i * 5) % 12) + 1);
     unlockBlock(trayTableHandle);
 
-    pictureHandle = createPictureBlock(100, 80);
     uint8_t *block = (uint8_t *)lockBlock(pictureHandle);
     for (uint64_t i = PICTURE_HEADER_SIZE; i < pictureBlockLength(100, 80); i++)
         block[i] = (uint8_t)(i * 7);

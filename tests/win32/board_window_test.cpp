@@ -44,6 +44,7 @@ struct PictureWindow : ImagingTest {
         jigsawStatus.transferTarget = -1;
         jigsawStatus.selectedSlot = -1;
         createSchemeObjects();
+        createGhostBitmap();
         jigsawOpen = true;
         HWND window = CreateWindowA("zkvPic", "Picture", WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME | WS_HSCROLL |
                                     WS_VSCROLL | WS_VISIBLE, 20, 20, windowWidth, windowHeight, nullptr, nullptr,
@@ -190,7 +191,7 @@ TEST_F(PictureWindow, APressPlacesThePieceWithThePicturesPixelsAndADoubleClickPl
     EXPECT_EQ(GetFocus(), mainWindow);
     EXPECT_TRUE(placed(7));
     EXPECT_EQ(jigsawStatus.piecesPlaced, 1);
-    EXPECT_EQ(nextCell, 8);
+    EXPECT_EQ(boardView.nextCell, 8);
     // The title tells the progress at once.
     char title[256];
     GetWindowTextA(pictureWindow, title, sizeof title);
@@ -240,47 +241,47 @@ TEST_F(PictureWindow, TheGhostFollowsTheMouseAndOnceHiddenLeavesTheBoardAsItWas)
     ClientToScreen(pictureWindow, &screen);
     SetCursorPos(screen.x, screen.y);
     SendMessageA(pictureWindow, WM_MOUSEMOVE, 0, point(mouse));
-    ASSERT_TRUE(ghostShown);
-    EXPECT_EQ(ghostPiece, piece);
-    EXPECT_EQ(ghostSquare.left, mouse.x - jigsawStatus.halfCell);
-    EXPECT_EQ(ghostSquare.top, mouse.y - jigsawStatus.halfCell);
+    ASSERT_TRUE(ghost.shown);
+    EXPECT_EQ(ghost.piece, piece);
+    EXPECT_EQ(ghost.square.left, mouse.x - jigsawStatus.halfCell);
+    EXPECT_EQ(ghost.square.top, mouse.y - jigsawStatus.halfCell);
     // The piece as it is turned, over the board as it was.
     Canvas expected(side, side);
     HDC dc = GetDC(pictureWindow);
     BitBlt(expected.dc, 0, 0, side, side, dc, 0, 0, SRCCOPY);
     ReleaseDC(pictureWindow, dc);
     paintPixels(expected.dc, 0, 0, side, side,
-                [&](int x, int y) { return at(before, x + ghostSquare.left, y + ghostSquare.top); });
+                [&](int x, int y) { return at(before, x + ghost.square.left, y + ghost.square.top); });
     drawPiece(piece, expected.dc, 0, 0, side, side, false, nullptr);
     std::vector<uint32_t> shown = pixels(), want = readPixels(expected.dc, 0, 0, side, side);
     for (int y = 0; y < side; y++)
         for (int x = 0; x < side; x++)
-            ASSERT_EQ(at(shown, x + ghostSquare.left, y + ghostSquare.top), want[(size_t)y * side + x]) << x << "," << y;
+            ASSERT_EQ(at(shown, x + ghost.square.left, y + ghost.square.top), want[(size_t)y * side + x]) << x << "," << y;
     // A cell drawn under the ghost keeps it intact.
     jigsawStatus.pictureMode = CELL_OUTLINE;
     repaintAll();
-    EXPECT_TRUE(ghostShown);
+    EXPECT_TRUE(ghost.shown);
     jigsawStatus.pictureMode = CELL_CENTRE_MARK;
     repaintAll();
     EXPECT_EQ(pixels(), shown);
     // The cursor inside the client area keeps the ghost at the timer's tick; outside it hides it.
     SendMessageA(pictureWindow, WM_TIMER, 1, 0);
-    EXPECT_TRUE(ghostShown);
+    EXPECT_TRUE(ghost.shown);
     RECT frame;
     GetWindowRect(pictureWindow, &frame);
     SetCursorPos(frame.right + 50, frame.bottom + 50);
     SendMessageA(pictureWindow, WM_TIMER, 1, 0);
-    EXPECT_FALSE(ghostShown);
+    EXPECT_FALSE(ghost.shown);
     EXPECT_EQ(pixels(), before);
     // The window's own timer does the same: shown again, the ghost goes
     // once the messages run with the cursor outside.
     SendMessageA(pictureWindow, WM_MOUSEMOVE, 0, point(mouse));
-    ASSERT_TRUE(ghostShown);
-    for (int wait = 0; wait < 300 && ghostShown; wait++) {
+    ASSERT_TRUE(ghost.shown);
+    for (int wait = 0; wait < 300 && ghost.shown; wait++) {
         Sleep(10);
         pumpMessages();
     }
-    EXPECT_FALSE(ghostShown);
+    EXPECT_FALSE(ghost.shown);
     EXPECT_EQ(pixels(), before);
 }
 
@@ -317,11 +318,11 @@ TEST_F(PictureWindow, ScrollingKeepsThePlacedPiecesPixelsAndDrawsTheUncoveredStr
         // first and leaves no trace in the scrolled pixels.
         selectPiece(0);
         SendMessageA(pictureWindow, WM_MOUSEMOVE, 0, MAKELPARAM(clientWidth / 2, clientHeight / 2));
-        ASSERT_TRUE(ghostShown);
+        ASSERT_TRUE(ghost.shown);
         SendMessageA(pictureWindow, s.message, MAKEWPARAM(s.code, s.thumb), 0);
         int dx = jigsawStatus.boardScrollX - x0, dy = jigsawStatus.boardScrollY - y0;
         // A request that leaves the view where it is scrolls nothing.
-        EXPECT_EQ(ghostShown, dx == 0 && dy == 0);
+        EXPECT_EQ(ghost.shown, dx == 0 && dy == 0);
         trackGhost(0, 0, false);
         EXPECT_EQ(GetFocus(), mainWindow);
         settle();
@@ -391,9 +392,9 @@ TEST_F(PictureWindow, ResizingKeepsTheViewsCentreAndMinimisingHidesTheGhost)
 
     selectPiece(3);
     SendMessageA(pictureWindow, WM_MOUSEMOVE, 0, MAKELPARAM(60, 60));
-    ASSERT_TRUE(ghostShown);
+    ASSERT_TRUE(ghost.shown);
     SendMessageA(pictureWindow, WM_SIZE, SIZE_MINIMIZED, 0);
-    EXPECT_FALSE(ghostShown);
+    EXPECT_FALSE(ghost.shown);
     EXPECT_EQ(jigsawStatus.boardClientWidth, client.right);  // the view is left alone
 }
 

@@ -1,6 +1,8 @@
 // create_dialogs_test.cpp: the create-jigsaw dialogs driven through their controls: templates, capture limits, slider, texts, options, shapes, title and Create
 #include "tests/win32/imaging_fixture.h"
 
+#include <ctype.h>
+
 #include <deque>
 #include <functional>
 #include <string>
@@ -8,7 +10,8 @@
 #include "app/app_win32.h"
 #include "messages/message_table.h"
 #include "model/datafile.h"
-#include "resources/create_ids.h"
+#include "resources/resource.h"
+#include "tests/shared/jigsaw_files.h"
 
 namespace {
 
@@ -247,7 +250,7 @@ const ControlSpec create2Controls[] = {
     {CREATE_GRID, "static", nullptr, 114, 82, 74, 10, SS_LEFT | WS_GROUP},
     {CREATE_RANDOMISE, "button", "&Randomise piece orientation", 8, 106, 180, 10, BS_CHECKBOX | WS_TABSTOP},
     {CREATE_HELP_PICTURE, "button", "&Allow help picture", 8, 116, 180, 10, BS_CHECKBOX | WS_TABSTOP},
-    {CREATE_RESET, "button", "&Allow &jigsaw reset", 8, 126, 180, 10, BS_CHECKBOX | WS_TABSTOP},
+    {CREATE_RESET, "button", "Allow &jigsaw reset", 8, 126, 180, 10, BS_CHECKBOX | WS_TABSTOP},
     {CREATE_SHAPE_FRAME, "button", "Piece shape", 8, 140, 184, 24, BS_GROUPBOX},
     {CREATE_SQUARE, "button", "&Square", 12, 150, 37, 10, BS_RADIOBUTTON | WS_GROUP | WS_TABSTOP},
     {CREATE_ZIGZAG, "button", "&Zigzag", 49, 150, 37, 10, BS_RADIOBUTTON},
@@ -259,17 +262,44 @@ const ControlSpec create2Controls[] = {
     {IDCANCEL, "button", "&Quit", 140, 190, 30, 14, BS_PUSHBUTTON | WS_GROUP | WS_TABSTOP},
 };
 
+// Every control's text marks at most one key, and no two controls of a
+// dialog share a key: each Alt key reaches one control.
+void expectOneControlPerKey(HWND dialog)
+{
+    std::string keys;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        char text[256] = "";
+        GetWindowTextA(child, text, sizeof text);
+        int marks = 0;
+        for (const char *c = text; *c; c++) {
+            if (*c != '&' || !c[1])
+                continue;
+            if (c[1] == '&') { // a shown ampersand
+                c++;
+                continue;
+            }
+            marks++;
+            char key = (char)tolower((unsigned char)c[1]);
+            EXPECT_EQ(keys.find(key), std::string::npos) << "the key " << key << " of \"" << text << "\" again";
+            keys += key;
+        }
+        EXPECT_LE(marks, 1) << text;
+    }
+}
+
 TEST_F(CreateDialogTest, BothDialogsOpenAsTheirTemplatesAndANewJigsawStartsFromItsDefaults)
 {
     putBitmapOnClipboard(640, 480);
     then([](HWND dialog) {
         expectDialogFrame(dialog, 200, 70);
         expectControls(dialog, create1Controls, sizeof create1Controls / sizeof *create1Controls);
+        expectOneControlPerKey(dialog);
         press(dialog, IDOK);
     });
     then([](HWND dialog) {
         expectDialogFrame(dialog, 200, 210);
         expectControls(dialog, create2Controls, sizeof create2Controls / sizeof *create2Controls);
+        expectOneControlPerKey(dialog);
         const JigsawStatus &js = jigsawStatus;
         EXPECT_EQ(js.magic, STATUS_MAGIC);
         EXPECT_EQ(js.endMagic, STATUS_MAGIC);
@@ -635,25 +665,65 @@ TEST_F(CreateDialogTest, AfterAResetTheDialogOpensWithTheAbandonedJigsawsSetting
     EXPECT_EQ(js.pieceShape, SHAPE_ZIGZAG);
 }
 
-TEST_F(CreateDialogTest, TheResetDialogCutsThePictureAnewIntoJigsawZkv)
+// A reset cuts the picture anew into the data file in use: JIGSAW.ZKV beside
+// it keeps another jigsaw untouched, and a failed save names the file in use.
+TEST_F(CreateDialogTest, TheResetDialogCutsThePictureAnewIntoTheDataFileInUse)
+{
+    Bytes other = {'A', 'n', 'o', 't', 'h', 'e', 'r'};
+    writeWholeFile("JIGSAW.ZKV", other);
+    const char *inUse = "OTHER.ZKV";
+    // Blocked: a directory of that name makes the first Create fail.
+    for (bool blocked : {false, true}) {
+        SCOPED_TRACE(blocked ? "the first save fails" : "saved at once");
+        clearBoxes();
+        if (blocked) {
+            ASSERT_TRUE(CreateDirectoryA(inUse, nullptr));
+        }
+        putBitmapOnClipboard(300, 250);
+        ASSERT_EQ(capturePicture(50, 3750), MSG_NONE);
+        setNewJigsawDefaults();
+        jigsawStatus.pieceSize = 25;
+        strcpy(jigsawStatus.title, "Kept");
+        dataFileName = inUse;
+        then([=](HWND dialog) {
+            press(dialog, CREATE_SQUARE);
+            press(dialog, IDOK);
+            if (!blocked)
+                return;
+            ASSERT_EQ(seenBoxes().size(), 1u);
+            EXPECT_EQ(seenBoxes()[0].text, std::string("Error saving jigsaw data to file ") + inUse);
+            RemoveDirectoryA(inUse);
+            press(dialog, IDOK);
+        });
+        ASSERT_TRUE(showCreateDialog());
+        EXPECT_STREQ(dataFileName, inUse);
+        EXPECT_EQ(pictureHandle, nullptr);
+        EXPECT_TRUE(readWholeFile("JIGSAW.ZKV") == other) << "another jigsaw's file was written";
+        EXPECT_EQ(GetFileAttributesA("JIGSAW.ZKV.BAK"), INVALID_FILE_ATTRIBUTES);
+        memset(&jigsawStatus, 0, sizeof jigsawStatus);
+        ASSERT_EQ(loadJigsaw(inUse), MSG_NONE);
+        EXPECT_STREQ(jigsawStatus.title, "Kept");
+        EXPECT_EQ(jigsawStatus.pieceShape, SHAPE_SQUARE);
+        EXPECT_EQ(jigsawStatus.pieceCount, 120); // 12 x 10
+        freeJigsawBlocks(true);
+        DeleteFileA(inUse);
+        DeleteFileA((std::string(inUse) + ".BAK").c_str());
+    }
+}
+
+// A jigsaw cut with no data file in use (the reset of one made at the start
+// had JIGSAW.ZKV) goes to JIGSAW.ZKV.
+TEST_F(CreateDialogTest, TheResetDialogWithNoFileInUseCutsIntoJigsawZkv)
 {
     putBitmapOnClipboard(300, 250);
     ASSERT_EQ(capturePicture(50, 3750), MSG_NONE);
     setNewJigsawDefaults();
-    jigsawStatus.pieceSize = 25;
-    strcpy(jigsawStatus.title, "Kept");
-    then([](HWND dialog) {
-        press(dialog, CREATE_SQUARE);
-        press(dialog, IDOK);
-    });
+    then([](HWND dialog) { press(dialog, IDOK); });
     ASSERT_TRUE(showCreateDialog());
     EXPECT_STREQ(dataFileName, "JIGSAW.ZKV");
-    EXPECT_EQ(pictureHandle, nullptr);
     memset(&jigsawStatus, 0, sizeof jigsawStatus);
     ASSERT_EQ(loadJigsaw("JIGSAW.ZKV"), MSG_NONE);
-    EXPECT_STREQ(jigsawStatus.title, "Kept");
-    EXPECT_EQ(jigsawStatus.pieceShape, SHAPE_SQUARE);
-    EXPECT_EQ(jigsawStatus.pieceCount, 120); // 12 x 10
+    freeJigsawBlocks(true);
 }
 
 } // namespace

@@ -200,6 +200,7 @@ TEST_F(DrawPiece, ATurnedPieceInANonSquareRectangleIsAnInternalErrorAndIsDrawnUn
     ASSERT_EQ(seenBoxes().size(), 1u);
     EXPECT_EQ(seenBoxes()[0].text, "Fatal internal error in <Attempt to rotate non-square piece>");
     EXPECT_TRUE(fatalError);
+    pumpMessages();
     EXPECT_TRUE(trayWindowDestroyed());
     EXPECT_EQ(readPixels(turnedCanvas.dc, 0, 0, side, side + 1), readPixels(plain.dc, 0, 0, side, side + 1));
     DeleteObject(brush);

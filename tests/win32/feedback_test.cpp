@@ -7,12 +7,13 @@
 #include <string>
 
 #include "app/app_win32.h"
-#include "app/globals_win32.h"
 #include "messages/feedback_win32.h"
 #include "messages/format.h"
 #include "messages/refusals.h"
 #include "messages/squeak_win32.h"
+#include "model/status_win32.h"
 #include "tests/win32/harness.h"
+#include "tests/win32/imaging_fixture.h"
 
 namespace {
 
@@ -71,8 +72,11 @@ TEST_F(Boxes, AnInternalErrorIsFatalAndClosesTheTrayWindow)
     EXPECT_EQ(seenBoxes()[0].text, "Fatal internal error in <Attempt to rotate non-square piece>");
     EXPECT_EQ(seenBoxes()[0].caption, "Fatal error");
     EXPECT_EQ(seenBoxes()[0].icon, ICON_ERROR);
-    EXPECT_TRUE(trayWindowDestroyed());
     EXPECT_TRUE(fatalError);
+    // The tray window closes once control is back in a message loop.
+    EXPECT_FALSE(trayWindowDestroyed());
+    pumpMessages();
+    EXPECT_TRUE(trayWindowDestroyed());
 
     // From then on every error box is a fatal one and closes the tray window.
     makeTrayWindow();
@@ -80,6 +84,7 @@ TEST_F(Boxes, AnInternalErrorIsFatalAndClosesTheTrayWindow)
     ASSERT_EQ(seenBoxes().size(), 2u);
     EXPECT_EQ(seenBoxes()[1].caption, "Fatal error");
     EXPECT_EQ(seenBoxes()[1].text, "Unable to copy image to clipboard");
+    pumpMessages();
     EXPECT_TRUE(trayWindowDestroyed());
     makeTrayWindow();
 }
@@ -89,6 +94,7 @@ TEST_F(Boxes, AFormatWithoutItsBufferReportsIoIo)
     formatText("%i", 5);
     ASSERT_EQ(seenBoxes().size(), 1u);
     EXPECT_EQ(seenBoxes()[0].text, "Fatal internal error in <io_io>");
+    pumpMessages();
     EXPECT_TRUE(trayWindowDestroyed());
     makeTrayWindow();
 }
@@ -199,15 +205,6 @@ TEST(Feedback, CentringTruncatesTowardZero)
 } // namespace
 
 namespace {
-
-void pumpMessages()
-{
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
-}
 
 std::string tipText(HWND tip)
 {

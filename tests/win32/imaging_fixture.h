@@ -8,9 +8,10 @@
 
 #include <vector>
 
-#include "app/globals_win32.h"
+#include "board/ghost_win32.h"
 #include "imaging/imaging_win32.h"
 #include "messages/feedback_win32.h"
+#include "model/status_win32.h"
 #include "tests/shared/new_jigsaw_fixture.h"
 #include "tests/win32/harness.h"
 
@@ -173,6 +174,7 @@ struct ImagingTest : NewJigsawTest {
     void TearDown() override
     {
         destroySchemeObjects();
+        releaseGhostBitmap();
         NewJigsawTest::TearDown();
         fatalError = false;
         clearBoxes();

@@ -35,6 +35,7 @@ TEST_F(ScaledPicture, OneSideGrowingWhileTheOtherShrinksIsAnInternalErrorAndDraw
     drawScaledPicture(canvas.dc, 0, 0, 110, 70, pictureHandle);
     ASSERT_EQ(seenBoxes().size(), 1u);
     EXPECT_EQ(seenBoxes()[0].text, "Fatal internal error in <Bad picture dimensions in stretchBlt()>");
+    pumpMessages();
     EXPECT_TRUE(trayWindowDestroyed());
     for (uint32_t p : readPixels(canvas.dc, 0, 0, 120, 120))
         ASSERT_EQ(p, rgb(1, 2, 3));

@@ -2,6 +2,7 @@
 #include "tests/win32/imaging_fixture.h"
 
 #include "board/ghost_win32.h"
+#include "board/picture_window_win32.h"
 
 #include <set>
 
@@ -43,6 +44,7 @@ struct Windows : ImagingTest {
     {
         makeJigsaw(150, 120, 30, shape, true);
         createSchemeObjects();
+        createGhostBitmap();
     }
     void selectSlot(int slot)
     {
@@ -68,7 +70,10 @@ struct Windows : ImagingTest {
         ValidateRect(window, nullptr);
         InvalidateRect(window, &part, FALSE);
         RECT out = {};
-        paintWindowBackground(window, &out);
+        if (window == pictureWindow)
+            paintBoardBackground(window, &out);
+        else
+            paintWindowBackground(window, &out);
         return out;
     }
     static int differences(const std::vector<uint32_t> &a, const std::vector<uint32_t> &b, RECT area)
@@ -162,15 +167,15 @@ TEST_F(Windows, AGhostShownAndHiddenLeavesTheBoardAsItWas)
     ASSERT_GE(piece, 0);
     int side = jigsawStatus.cellSize, half = jigsawStatus.halfCell;
     trackGhost(90, 80, true);
-    EXPECT_TRUE(ghostShown);
-    EXPECT_EQ(ghostPiece, piece);
+    EXPECT_TRUE(ghost.shown);
+    EXPECT_EQ(ghost.piece, piece);
     RECT square = {90 - half, 80 - half, 90 - half + side, 80 - half + side};
-    EXPECT_TRUE(EqualRect(&ghostSquare, &square));
+    EXPECT_TRUE(EqualRect(&ghost.square, &square));
     std::vector<uint32_t> shown = boardPixels();
     EXPECT_GT(differences(before, shown, square), side * side / 4);
     EXPECT_EQ(differences(before, shown, {0, 0, BOARD_SIZE, BOARD_SIZE}), differences(before, shown, square));
     trackGhost(-1, -1, false);
-    EXPECT_FALSE(ghostShown);
+    EXPECT_FALSE(ghost.shown);
     EXPECT_EQ(boardPixels(), before);
     // Hiding a ghost that is not shown does nothing.
     HDC dc = GetDC(board);
@@ -188,13 +193,13 @@ TEST_F(Windows, NoGhostForAHoleOrWithoutSelection)
     std::vector<uint32_t> before = boardPixels();
     selectSlot(-1);
     trackGhost(90, 80, true);
-    EXPECT_FALSE(ghostShown);
+    EXPECT_FALSE(ghost.shown);
     TraySlot *slots = (TraySlot *)lockBlock(trayTableHandle);
     slots[2] = 0;
     unlockBlock(trayTableHandle);
     selectSlot(2);
     trackGhost(90, 80, true);
-    EXPECT_FALSE(ghostShown);
+    EXPECT_FALSE(ghost.shown);
     EXPECT_EQ(boardPixels(), before);
 }
 
@@ -226,18 +231,18 @@ TEST_F(Windows, APaintOverTheGhostShowsItAgainAndOneBesideItLeavesItAlone)
     fillBoard();
     selectSlot(1);
     trackGhost(100, 100, true);
-    RECT square = ghostSquare;
+    RECT square = ghost.square;
     int side = jigsawStatus.cellSize;
     std::vector<uint32_t> withGhost = boardPixels();
     // Beside the ghost: its pixels are not touched.
     paintPart(board, {0, 0, 20, 20});
-    EXPECT_TRUE(ghostShown);
+    EXPECT_TRUE(ghost.shown);
     std::vector<uint32_t> beside = boardPixels();
     EXPECT_EQ(differences(beside, withGhost, {20, 0, BOARD_SIZE, BOARD_SIZE}), 0);
     // Over it: the ghost comes back over the fresh background.
     RECT part = {square.left + 5, square.top + 5, square.left + 10, square.top + 10};
     paintPart(board, part);
-    EXPECT_TRUE(ghostShown);
+    EXPECT_TRUE(ghost.shown);
     std::vector<uint32_t> over = boardPixels();
     trackGhost(-1, -1, false);
     std::vector<uint32_t> hidden = boardPixels();
@@ -250,7 +255,7 @@ TEST_F(Windows, APaintOverTheGhostShowsItAgainAndOneBesideItLeavesItAlone)
     Canvas expected(side, side);
     paintPixels(expected.dc, 0, 0, side, side,
                 [&](int x, int y) { return hidden[(size_t)(y + square.top) * BOARD_SIZE + x + square.left]; });
-    drawPiece(ghostPiece, expected.dc, 0, 0, side, side, false, nullptr);
+    drawPiece(ghost.piece, expected.dc, 0, 0, side, side, false, nullptr);
     std::vector<uint32_t> piece = readPixels(expected.dc, 0, 0, side, side);
     for (int y = 0; y < side; y++)
         for (int x = 0; x < side; x++)
@@ -302,17 +307,18 @@ TEST_F(Windows, RepeatedOpeningAndClosingLeavesNoDrawingObjectBehind)
     for (int round = 0; round < 3; round++) {
         openJigsaw();
         std::vector<HGDIOBJ> made(schemeBrushes, schemeBrushes + SCHEME_COLOURS);
-        made.push_back(ghostBitmap);
+        made.push_back(ghost.bitmap);
         for (HGDIOBJ object : made)
             EXPECT_NE(GetObjectType(object), 0u);
         EXPECT_NE(rotationSource, nullptr);
         EXPECT_NE(rotationTarget, nullptr);
         destroySchemeObjects();
+        releaseGhostBitmap();
         for (HGDIOBJ object : made)
             EXPECT_EQ(GetObjectType(object), 0u);
         for (HBRUSH brush : schemeBrushes)
             EXPECT_EQ(brush, nullptr);
-        EXPECT_EQ(ghostBitmap, nullptr);
+        EXPECT_EQ(ghost.bitmap, nullptr);
         EXPECT_EQ(rotationSource, nullptr);
         EXPECT_EQ(rotationTarget, nullptr);
         destroySchemeObjects();
@@ -330,6 +336,7 @@ TEST_F(Windows, RepeatedOpeningAndClosingLeavesNoDrawingObjectBehind)
     // Drawing pieces, ghosts, backgrounds and pictures makes objects only for the length of a call.
     jigsawStatus.randomOrientation = 1;
     createSchemeObjects();
+    createGhostBitmap();
     ASSERT_NE(rotationSource, nullptr);
     selectSlot(0);
     int piece = selectedPiece();

@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "app/app_win32.h"
-#include "app/globals_win32.h"
 #include "app/shell.h"
 #include "board/ghost_win32.h"
+#include "messages/feedback_win32.h"
+#include "model/status_win32.h"
+#include "trays/trays.h"
 #include "tests/shared/jigsaw_files.h"
 #include "tests/win32/imaging_fixture.h"
 
@@ -454,6 +456,37 @@ TEST_F(ShellWindows, QuittingSavesFirst)
     EXPECT_EQ(readU32(file, offsetof(JigsawStatus, piecesPlaced)), 3u);
 }
 
+// An internal error inside an operation leaves the tables to the operation,
+// which goes on to its end; the close it posted then ends the program
+// without saving and without another box.
+TEST_F(ShellWindows, AnInternalErrorEndsTheProgramOnceTheOperationHasReturned)
+{
+    buildJigsawWindows();
+    dataFileName = fileName("shell_fatal.ZKV");
+    MSG message;
+    while (PeekMessageA(&message, mainWindow, WM_CLOSE, WM_CLOSE, PM_REMOVE)) {
+    }
+    clearBoxes();
+    reportInternalError(mainWindow, "in the middle");
+    ASSERT_EQ(seenBoxes().size(), 1u);
+    EXPECT_EQ(seenBoxes()[0].text, "Fatal internal error in <in the middle>");
+    EXPECT_FALSE(trayWindowDestroyed());
+    EXPECT_TRUE(jigsawOpen);
+    EXPECT_TRUE(IsWindow(pictureWindow));
+    EXPECT_NE(pieceTableHandle, nullptr);
+    EXPECT_NE(trayTableHandle, nullptr);
+    selectSlot(0); // the caller's drawing still has its tables
+
+    ASSERT_TRUE(PeekMessageA(&message, mainWindow, WM_CLOSE, WM_CLOSE, PM_REMOVE)) << "no close was posted";
+    clearBoxes();
+    EXPECT_EQ(mainWindowProc(mainWindow, WM_CLOSE, 0, 0), 0);
+    EXPECT_TRUE(seenBoxes().empty());
+    EXPECT_TRUE(trayWindowDestroyed());
+    EXPECT_FALSE(fileIsThere(dataFileName)) << "nothing is saved after an internal error";
+    fatalError = false;
+    makeTrayWindow();
+}
+
 // The picture window has no owner to take it down with the tray window: the
 // tray window's destruction closes it before it frees the tables that the
 // picture window's messages read.
@@ -523,12 +556,15 @@ TEST_F(ShellWindows, EndOfTheSessionSavesWithoutAnyBox)
     }
 }
 
-// Every piece on the board, every tray empty: a finished jigsaw.
+// Every piece on the board at home orientation, every tray empty: a
+// finished jigsaw.
 void finishJigsaw()
 {
     lockPieceTable(true);
-    for (int k = 0; k < jigsawStatus.pieceCount; k++)
+    for (int k = 0; k < jigsawStatus.pieceCount; k++) {
         pieceRecord(k)->placed = 1;
+        pieceRecord(k)->orientation = 0;
+    }
     lockPieceTable(false);
     for (int t = 0; t < TRAY_COUNT; t++)
         jigsawStatus.slotsUsed[t] = jigsawStatus.piecesInTray[t] = 0;
@@ -639,6 +675,36 @@ TEST_F(ShellWindows, ResetAsksFirstAndSavesTheAbandonedJigsaw)
     makeTrayWindow();
 }
 
+// A save before a reset that fails is told, as on quitting: Cancel keeps the
+// jigsaw in play, OK abandons it all the same.
+TEST_F(ShellWindows, AFailedSaveBeforeAResetIsToldAndThePlayerChooses)
+{
+    buildJigsawWindows();
+    dataFileName = "no_such_directory\\shell_reset.ZKV";
+    clearBoxes();
+    answerBoxes({IDOK, IDOK, IDCANCEL});
+    resetJigsaw();
+    ASSERT_EQ(seenBoxes().size(), 3u);
+    EXPECT_EQ(seenBoxes()[1].text, "Unable to save current jigsaw status to no_such_directory\\shell_reset.ZKV");
+    EXPECT_EQ(seenBoxes()[1].icon, ICON_WARNING);
+    EXPECT_EQ(seenBoxes()[2].text, "Current jigsaw status has not been saved: do you still wish to reset?");
+    EXPECT_EQ(seenBoxes()[2].defaultButton, IDCANCEL);
+    EXPECT_TRUE(jigsawOpen);
+    EXPECT_NE(GetMenu(mainWindow), nullptr);
+    EXPECT_TRUE(IsWindow(pictureWindow));
+    EXPECT_FALSE(trayWindowDestroyed());
+
+    // OK goes on to the create dialog; quitting it ends the program.
+    clearBoxes();
+    answerBoxes({IDOK, IDOK, IDOK, IDCANCEL});
+    resetJigsaw();
+    ASSERT_EQ(seenBoxes().size(), 4u);
+    EXPECT_EQ(seenBoxes()[3].caption, "ZKV: Create new jigsaw");
+    EXPECT_FALSE(jigsawOpen);
+    EXPECT_TRUE(trayWindowDestroyed());
+    makeTrayWindow();
+}
+
 TEST(OwnHelp, F1ShowsTheHelpTextWithoutAHelpFile)
 {
     makeTrayWindow();
@@ -689,7 +755,7 @@ TEST(AboutBox, EscLeavesItOpenAndEnterClosesIt)
     answerBoxes({BOX_ESCAPE});
     openAfterEscape = false;
     SetTimer(nullptr, 0, 400, pressEnterLater);
-    INT_PTR result = DialogBoxParamA(appInstance, "ABOUT", mainWindow, aboutDialogProc, 0);
+    INT_PTR result = DialogBoxParamA(appInstance, ABOUT_RESOURCE, mainWindow, aboutDialogProc, 0);
     EXPECT_EQ(result, IDOK);
     EXPECT_TRUE(openAfterEscape);
     ASSERT_EQ(seenBoxes().size(), 1u);
@@ -722,7 +788,7 @@ TEST(AboutBox, Contents)
     aboutTexts.clear();
     SetTimer(nullptr, 0, 10, readAboutBox);
     clearBoxes();
-    DialogBoxParamA(appInstance, "ABOUT", mainWindow, aboutDialogProc, 0);
+    DialogBoxParamA(appInstance, ABOUT_RESOURCE, mainWindow, aboutDialogProc, 0);
     EXPECT_EQ(aboutTexts, (std::vector<std::string>{"", "Vextari", "ZKV v1.01", "OK"}));
     EXPECT_EQ(aboutStyle & WS_SYSMENU, 0) << "no close box";
     EXPECT_EQ(aboutStyle & WS_CAPTION, WS_CAPTION);
@@ -749,21 +815,22 @@ TEST_F(ShellWindows, ResetsAndFullScreenOpeningsLeaveNothingBehind)
     // abandoned jigsaw saved, the new cut written and opened. The first
     // round makes what lives as long as the program.
     buildJigsawWindows();
-    dataFileName = fileName("shell_resets.ZKV");
     fileName("JIGSAW.ZKV");
+    dataFileName = fileName("shell_resets.ZKV");
     GuiCounts before = {};
     for (int i = 0; i <= 100; i++) {
         doCommand(IDM_HELP_PICTURE);
         HMENU bar = GetMenu(mainWindow);
         std::vector<HGDIOBJ> objects(schemeBrushes, schemeBrushes + SCHEME_COLOURS);
-        objects.push_back(ghostBitmap);
+        objects.push_back(ghost.bitmap);
         HWND picture = pictureWindow, help = helpWindow;
         clearBoxes();
         answerBoxes({IDOK, IDOK});
         resetJigsaw();
         ASSERT_EQ(seenBoxes().size(), 2u) << "round " << i;
         ASSERT_TRUE(jigsawOpen) << "round " << i;
-        ASSERT_STREQ(dataFileName, "JIGSAW.ZKV") << "round " << i;
+        ASSERT_STREQ(dataFileName, "shell_resets.ZKV") << "round " << i;
+        ASSERT_FALSE(fileIsThere("JIGSAW.ZKV")) << "round " << i;
         ASSERT_FALSE(IsMenu(bar)) << "round " << i;
         ASSERT_FALSE(IsWindow(picture)) << "round " << i;
         ASSERT_FALSE(IsWindow(help)) << "round " << i;

@@ -258,6 +258,7 @@ TEST_F(TrayWindow, PressesSelectAndTurnAndTheTitleAndTheFullTrayBoxSpeakToThePla
 TEST_F(TrayWindow, ADragPlacesWhereAClickOnTheBoardWouldAndAPressWithoutAMoveStaysAClick)
 {
     openTray();
+    createGhostBitmap();
     HWND board = CreateWindowA("zkvPic", "Picture", WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME | WS_HSCROLL |
                                WS_VSCROLL | WS_VISIBLE, 420, 40, 380, 340, nullptr, nullptr,
                                GetModuleHandleA(nullptr), nullptr);
@@ -293,7 +294,7 @@ TEST_F(TrayWindow, ADragPlacesWhereAClickOnTheBoardWouldAndAPressWithoutAMoveSta
     SendMessageA(tray, WM_LBUTTONDOWN, MK_LBUTTON, slotMiddle(2));
     EXPECT_EQ(GetCapture(), tray);
     SendMessageA(tray, WM_MOUSEMOVE, MK_LBUTTON, slotMiddle(2) + 1); // within the drag rectangle
-    EXPECT_FALSE(ghostShown);
+    EXPECT_FALSE(ghost.shown);
     SendMessageA(tray, WM_LBUTTONUP, 0, slotMiddle(2) + 1);
     EXPECT_EQ(GetCapture(), nullptr);
     EXPECT_EQ(jigsawStatus.selectedSlot, 2);
@@ -303,8 +304,8 @@ TEST_F(TrayWindow, ADragPlacesWhereAClickOnTheBoardWouldAndAPressWithoutAMoveSta
     // why and keeps the selection.
     SendMessageA(tray, WM_LBUTTONDOWN, MK_LBUTTON, slotMiddle(2));
     SendMessageA(tray, WM_MOUSEMOVE, MK_LBUTTON, overCell(other));
-    EXPECT_TRUE(ghostShown);
-    EXPECT_EQ(ghostPiece, piece);
+    EXPECT_TRUE(ghost.shown);
+    EXPECT_EQ(ghost.piece, piece);
     SendMessageA(tray, WM_LBUTTONUP, 0, overCell(other));
     EXPECT_FALSE(placed(piece));
     EXPECT_EQ(jigsawStatus.selectedSlot, 2);
@@ -318,7 +319,7 @@ TEST_F(TrayWindow, ADragPlacesWhereAClickOnTheBoardWouldAndAPressWithoutAMoveSta
     SendMessageA(tray, WM_LBUTTONDOWN, MK_LBUTTON, slotMiddle(2));
     SendMessageA(tray, WM_MOUSEMOVE, MK_LBUTTON, overCell(piece));
     SendMessageA(tray, WM_MOUSEMOVE, MK_LBUTTON, slotMiddle(6));
-    EXPECT_FALSE(ghostShown);
+    EXPECT_FALSE(ghost.shown);
     SendMessageA(tray, WM_LBUTTONUP, 0, slotMiddle(6));
     EXPECT_EQ(jigsawStatus.selectedSlot, 2);
     EXPECT_FALSE(placed(piece));
@@ -330,7 +331,7 @@ TEST_F(TrayWindow, ADragPlacesWhereAClickOnTheBoardWouldAndAPressWithoutAMoveSta
     EXPECT_TRUE(placed(piece));
     EXPECT_EQ(jigsawStatus.piecesPlaced, 1);
     EXPECT_EQ(jigsawStatus.selectedSlot, -1);
-    EXPECT_FALSE(ghostShown);
+    EXPECT_FALSE(ghost.shown);
     EXPECT_EQ(GetCapture(), nullptr);
 
     // In a transfer mode the press moves the piece at once and nothing is dragged.
@@ -342,6 +343,7 @@ TEST_F(TrayWindow, ADragPlacesWhereAClickOnTheBoardWouldAndAPressWithoutAMoveSta
     SendMessageA(tray, WM_LBUTTONUP, 0, overCell(other));
     EXPECT_EQ(jigsawStatus.piecesPlaced, 1);
     DestroyWindow(board);
+    releaseGhostBitmap();
 }
 
 // drawPiece with its kept objects draws what it draws with objects of its own.

@@ -6,7 +6,7 @@
 #include <deque>
 
 #include "app/app_win32.h"
-#include "app/globals_win32.h"
+#include "model/status_win32.h"
 #include "tests/win32/harness.h"
 
 namespace {

@@ -1,32 +1,16 @@
-// bmp_picture.h: a BMP file's pixels copied into the jigsaw's picture block, as a capture would
-//
-// The tools' stand-in for capturePicture: where the game takes a
-// bitmap from the clipboard and has GetDIBits convert it, the tools read a
-// BMP file and convert it here into the 24-bit bottom-up rows of a picture
-// block. A file is read row by row straight into the block (a 24-bit row is
-// already a row of the block), so that no second copy of the picture is
-// held. Header-only, because every .cpp file of tools/ is a program.
-//
-// Read: the Windows headers of 12, 40, 52, 56, 108 and 124 bytes (and the
-// OS/2 one of 64); 1, 4 and 8 bits with a colour table; 16 and 32 bits,
-// plain or with bit fields; 24 bits; rows bottom-up or top-down. Not read:
-// run-length and embedded JPEG or PNG compression.
-#ifndef VEXTARI_TOOLS_BMP_PICTURE_H
-#define VEXTARI_TOOLS_BMP_PICTURE_H
+// bmp.cpp: reading device-independent bitmaps: the header that a BMP file and a packed DIB share, a BMP file into the picture block, a packed DIB's checks
+#include "imaging/bmp.h"
 
-#include <stddef.h>
-#include <stdint.h>
 #include <string.h>
 
 #include "imaging/picture.h"
 #include "messages/message_table.h"
 #include "model/status.h"
-#include "model/system.h"
 
-namespace bmp {
+namespace {
 
-inline uint32_t u16(const uint8_t *p) { return (uint32_t)p[0] | (uint32_t)p[1] << 8; }
-inline uint32_t u32(const uint8_t *p) { return u16(p) | u16(p + 2) << 16; }
+uint32_t u16(const uint8_t *p) { return (uint32_t)p[0] | (uint32_t)p[1] << 8; }
+uint32_t u32(const uint8_t *p) { return u16(p) | u16(p + 2) << 16; }
 
 // One channel of a bit-field pixel, widened or narrowed to 8 bits.
 struct Channel {
@@ -73,45 +57,74 @@ struct Layout {
 // The bytes of the file's start that readLayout may look at: the headers,
 // the bit fields and a colour table of 256 entries, from the header size
 // that the first 18 bytes give.
-inline uint64_t headLength(const uint8_t *first18, uint64_t size)
+uint64_t headLength(const uint8_t *first18, uint64_t size)
 {
     uint64_t need = size >= 18 ? 14 + (uint64_t)u32(first18 + 14) + 16 + 4 * 256 : 18;
     return need < size ? need : size;
 }
 
+// The fields of a bitmap information header, of 12 bytes (the core header)
+// or of 40 and more (BITMAPINFOHEADER and its successors).
+struct InfoHeader {
+    uint32_t size;
+    int64_t width, height; // as stored: height negative for rows top-down
+    uint32_t planes;
+    int bits;
+    uint32_t compression; // BI_RGB for the core header
+    uint32_t colours;     // biClrUsed; 0 for the core header
+};
+
+// Reads the information header at h, of which available bytes lie in
+// memory. Null when it is one of the two kinds and lies whole there, else why not.
+const char *readInfoHeader(const uint8_t *h, uint64_t available, InfoHeader *out)
+{
+    if (available < 4)
+        return "damaged BMP header";
+    InfoHeader &i = *out;
+    i.size = u32(h);
+    if (i.size < 12 || i.size > available)
+        return "damaged BMP header";
+    i.compression = 0;
+    i.colours = 0;
+    if (i.size == 12) {
+        i.width = u16(h + 4);
+        i.height = u16(h + 6);
+        i.planes = u16(h + 8);
+        i.bits = (int)u16(h + 10);
+    } else if (i.size >= 40) {
+        i.width = (int32_t)u32(h + 4);
+        i.height = (int32_t)u32(h + 8);
+        i.planes = u16(h + 12);
+        i.bits = (int)u16(h + 14);
+        i.compression = u32(h + 16);
+        i.colours = u32(h + 32);
+    } else {
+        return "unknown BMP header";
+    }
+    return nullptr;
+}
+
 // Reads the headers from data, which holds the start of a file of size
 // bytes, at least its first headLength bytes. Null when the file is one
 // that this reader takes, else why not.
-inline const char *readLayout(const uint8_t *data, uint64_t size, Layout *out)
+const char *readLayout(const uint8_t *data, uint64_t size, Layout *out)
 {
     if (size < 14 + 12 || data[0] != 'B' || data[1] != 'M')
         return "not a BMP file";
     uint32_t pixelOffset = u32(data + 10);
-    uint32_t headerSize = u32(data + 14);
     const uint8_t *h = data + 14;
-    if (headerSize < 12 || 14 + (uint64_t)headerSize > size)
-        return "damaged BMP header";
+    InfoHeader info;
+    if (const char *fault = readInfoHeader(h, size - 14, &info))
+        return fault;
+    uint32_t headerSize = info.size;
     Layout &l = *out;
-    uint32_t planes, colours = 0;
-    l.compression = 0;
-    if (headerSize == 12) {
-        l.width = u16(h + 4);
-        l.height = u16(h + 6);
-        planes = u16(h + 8);
-        l.bits = (int)u16(h + 10);
-        l.paletteEntry = 3;
-    } else if (headerSize >= 40) {
-        l.width = (int32_t)u32(h + 4);
-        l.height = (int32_t)u32(h + 8);
-        planes = u16(h + 12);
-        l.bits = (int)u16(h + 14);
-        l.compression = u32(h + 16);
-        colours = u32(h + 32);
-        l.paletteEntry = 4;
-    } else {
-        return "unknown BMP header";
-    }
-    if (planes != 1)
+    l.width = info.width;
+    l.height = info.height;
+    l.bits = info.bits;
+    l.compression = info.compression;
+    l.paletteEntry = headerSize == 12 ? 3 : 4;
+    uint32_t colours = info.colours;
+    if (info.planes != 1)
         return "BMP with more than one plane";
     l.topDown = l.height < 0;
     if (l.topDown)
@@ -173,7 +186,7 @@ inline const char *readLayout(const uint8_t *data, uint64_t size, Layout *out)
 }
 
 // One row of the file, as it lies there, into one row of the block.
-inline void copyLine(const Layout &l, const uint8_t *row, uint8_t *to)
+void copyLine(const Layout &l, const uint8_t *row, uint8_t *to)
 {
     if (l.bits == 24) {
         memcpy(to, row, (size_t)(3 * l.width));
@@ -215,7 +228,7 @@ struct Source {
 
 // n bytes of the file from offset, which lies at or after every earlier
 // read's end, into to. False when the file could not be read.
-inline bool readAt(Source &s, uint64_t offset, uint8_t *to, uint32_t n)
+bool readAt(Source &s, uint64_t offset, uint8_t *to, uint32_t n)
 {
     if (offset < s.headLength) {
         uint64_t inHead = s.headLength - offset < n ? s.headLength - offset : n;
@@ -244,7 +257,7 @@ inline bool readAt(Source &s, uint64_t offset, uint8_t *to, uint32_t n)
 }
 
 // readBmpPicture from a source whose head is in memory.
-inline int readPicture(Source &source, uint64_t size, int minSide, int maxSide, const char **reason)
+int readPicture(Source &source, uint64_t size, int minSide, int maxSide, const char **reason)
 {
     Layout layout;
     const char *fault = readLayout(source.head, size, &layout);
@@ -299,23 +312,15 @@ inline int readPicture(Source &source, uint64_t size, int minSide, int maxSide, 
     return MSG_NONE;
 }
 
-} // namespace bmp
+} // namespace
 
-// Like capturePicture(minSide, maxSide) with a BMP file's bytes for the
-// clipboard: MSG_NONE when pictureHandle now holds the picture; else
-// MSG_NO_IMAGE (the bytes are no BMP that can be read; *reason says why),
-// MSG_IMAGE_TOO_SMALL, MSG_IMAGE_TOO_LARGE or MSG_CANNOT_STORE_IMAGE.
-// pictureWidth and pictureHeight are set as soon as the header is read,
-// also when the picture is then refused.
-inline int readBmpPicture(const uint8_t *data, size_t size, int minSide, int maxSide, const char **reason)
+int readBmpPicture(const uint8_t *data, size_t size, int minSide, int maxSide, const char **reason)
 {
-    bmp::Source source = {data, size, nullptr, size};
-    return bmp::readPicture(source, size, minSide, maxSide, reason);
+    Source source = {data, size, nullptr, size};
+    return readPicture(source, size, minSide, maxSide, reason);
 }
 
-// The same for an open file of `size` bytes, read from its start: its rows
-// go straight into the picture block, and only the headers are held beside it.
-inline int readBmpPictureFile(FileHandle file, uint64_t size, int minSide, int maxSide, const char **reason)
+int readBmpPictureFile(FileHandle file, uint64_t size, int minSide, int maxSide, const char **reason)
 {
     uint8_t first[18] = {0};
     uint32_t done = 0;
@@ -325,15 +330,15 @@ inline int readBmpPictureFile(FileHandle file, uint64_t size, int minSide, int m
             *reason = "the BMP file cannot be read";
         return MSG_NO_IMAGE;
     }
-    uint64_t length = bmp::headLength(first, size);
+    uint64_t length = headLength(first, size);
     uint8_t *head = new uint8_t[(size_t)length + 1];
     memcpy(head, first, wanted);
     bool read = length <= wanted || (readFile(file, head + wanted, (uint32_t)(length - wanted), &done)
                                      && done == (uint32_t)(length - wanted));
     int code = MSG_NO_IMAGE;
     if (read) {
-        bmp::Source source = {head, length, file, length};
-        code = bmp::readPicture(source, size, minSide, maxSide, reason);
+        Source source = {head, length, file, length};
+        code = readPicture(source, size, minSide, maxSide, reason);
     } else if (reason) {
         *reason = "the BMP file cannot be read";
     }
@@ -341,4 +346,39 @@ inline int readBmpPictureFile(FileHandle file, uint64_t size, int minSide, int m
     return code;
 }
 
-#endif
+
+bool readPackedDib(const void *dib, size_t length, PackedDib *out)
+{
+    // BI_RGB 0, BI_BITFIELDS 3: what the platform draws from a packed DIB.
+    const uint8_t *d = (const uint8_t *)dib;
+    InfoHeader h;
+    if (length < 40 || readInfoHeader(d, length, &h) || h.size < 40)
+        return false;
+    if (h.width <= 0 || h.height == 0 || h.height == INT32_MIN || h.planes != 1)
+        return false;
+    int bits = h.bits;
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
+        return false;
+    bool masks = h.compression == 3;
+    if (h.compression != 0 && !(masks && (bits == 16 || bits == 32)))
+        return false;
+    // The colour table: biClrUsed entries, all that the depth can index when
+    // it says 0; a depth above 8 may carry one too.
+    uint64_t colours = h.colours;
+    if (bits <= 8) {
+        if (colours == 0)
+            colours = 1u << bits;
+        if (colours > 1u << bits)
+            return false;
+    }
+    // A 40-byte header is followed by its three masks; later headers hold them.
+    uint64_t offset = h.size + (masks && h.size == 40 ? 12 : 0) + 4 * colours;
+    int64_t rows = h.height < 0 ? -h.height : h.height;
+    uint64_t stride = ((uint64_t)h.width * bits + 31) / 32 * 4;
+    if (offset + stride * (uint64_t)rows > length)
+        return false;
+    out->width = (int)h.width;
+    out->height = (int)rows;
+    out->rowsOffset = (size_t)offset;
+    return true;
+}

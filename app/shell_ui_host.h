@@ -1,0 +1,17 @@
+// shell_ui_host.h: what the host side of the shell's seam records, for the native tests
+#ifndef VEXTARI_APP_SHELL_UI_HOST_H
+#define VEXTARI_APP_SHELL_UI_HOST_H
+
+#include <string>
+
+struct HostShellRecord {
+    // Every call in order, each a word followed by a space: "save ",
+    // "check(118) ", "uncheck(116) ", "drawMenuBar " and so on.
+    std::string calls;
+};
+
+extern HostShellRecord hostShell;
+
+void hostResetShell();
+
+#endif

@@ -1,0 +1,56 @@
+// shell_ui_win32.cpp: the Win32 side of the shell's seam: saving and copying with their boxes, the menus' checks, help, the help picture and the About box
+#include <windows.h>
+
+#include "app/app_win32.h"
+#include "app/shell_ui.h"
+#include "imaging/imaging_win32.h"
+#include "messages/feedback_win32.h"
+#include "model/datafile.h"
+#include "model/status_win32.h"
+
+void shellSave()
+{
+    if (saveJigsaw(dataFileName))
+        showConfirm(mainWindow, "Current jigsaw status saved");
+    else
+        showError(mainWindow, MSG_SAVE_FAILED, dataFileName);
+}
+
+void shellReset() { resetJigsaw(); }
+
+void shellCopyPicture()
+{
+    if (copyPictureToClipboard())
+        showConfirm(mainWindow, "Picture copied to clipboard");
+    else
+        showError(mainWindow, MSG_COPY_FAILED, "");
+}
+
+void shellComplete() { completeJigsaw(); }
+
+void shellQuit() { quitJigsaw(); }
+
+void shellRefreshTrayMenu() { refreshTrayMenu(); }
+
+void shellCheckModeItem(int id, bool checked)
+{
+    CheckMenuItem(modeMenu, id, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+}
+
+void shellDrawMenuBar() { DrawMenuBar(mainWindow); }
+
+void shellHelp() { showHelp(); }
+
+void shellHelpPicture()
+{
+    if (!helpWindow) {
+        helpWindow = createHelpWindow();
+        if (!helpWindow)
+            return;
+    }
+    ShowWindow(helpWindow, SW_SHOWNORMAL);
+    UpdateWindow(helpWindow);
+    SetFocus(mainWindow);
+}
+
+void shellAbout() { DialogBoxParamA(appInstance, ABOUT_RESOURCE, mainWindow, aboutDialogProc, 0); }
