@@ -67,7 +67,8 @@ void trayLeftButton(LPARAM lParam)
     trayClick(x, y);
     // In a transfer mode the press has moved its piece already; a press
     // beside every slot keeps an earlier selection, which is not dragged.
-    if (jigsawStatus.transferTarget >= 0 || selectedPiece() < 0 || traySlotAt(x, y, nullptr) != jigsawStatus.selectedSlot)
+    int slot = traySlotAt(x, y, nullptr);
+    if (jigsawStatus.transferTarget >= 0 || slot < 0 || slot != jigsawStatus.selectedSlot || selectedPiece() < 0)
         return;
     drag.pressed = true;
     drag.dragging = false;
@@ -86,6 +87,12 @@ void trayMouseMove(LPARAM lParam)
     refusalCursorMoved();
     if (!drag.pressed)
         return;
+    // A capture taken away without notice (the window made anew, the jigsaw
+    // closed under the press) ends the drag.
+    if (!jigsawOpen || GetCapture() != mainWindow) {
+        drag.pressed = false;
+        return;
+    }
     int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
     if (!drag.dragging) {
         // As DragDetect has it: a move within the rectangle of the system's

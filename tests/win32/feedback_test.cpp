@@ -223,6 +223,10 @@ TEST(RefusalTip, ShowsTheReasonBesideTheCursorWithoutTheFocusUntilAMoveAKeyOrIts
     SetFocus(tray);
     pumpMessages();
     HWND focus = GetFocus(), active = GetActiveWindow();
+    // The cursor goes back where it was: the windows of later tests are made
+    // under it.
+    POINT cursorBefore;
+    GetCursorPos(&cursorBefore);
     SetCursorPos(200, 150);
     pumpMessages();
 
@@ -287,6 +291,7 @@ TEST(RefusalTip, ShowsTheReasonBesideTheCursorWithoutTheFocusUntilAMoveAKeyOrIts
     pumpMessages();
     EXPECT_FALSE(IsWindowVisible(tip));
     ShowWindow(tray, SW_HIDE);
+    SetCursorPos(cursorBefore.x, cursorBefore.y);
 }
 
 } // namespace
