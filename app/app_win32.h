@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "board/picture_window_win32.h" // pictureWindowProc, keyCommand
+#include "board/picture_window_win32.h" // pictureWindowProc, keyCommand, openMenuFor
 #include "resources/resource.h"
 
 #define APP_TITLE "Vextari v" VERSION_TEXT
@@ -16,6 +16,10 @@ int runVextari(HINSTANCE instance, const char *arguments);
 // Registers the four window classes, sharing one grey background brush;
 // false when one of them cannot be registered.
 bool registerWindowClasses(HINSTANCE instance);
+// The main loop's idle drawing: the board's and the tray's marked items, one
+// of each per round, for a few milliseconds or until none is left; false
+// when there was nothing to draw.
+bool drawWhileIdle();
 
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK helpWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -43,6 +47,9 @@ RECT workArea();
 void closeJigsawWindows();
 // Moves the picture window in the z-order to just behind the tray window.
 void keepPictureBehindTray();
+// Puts an open help picture above the tray window and the board, leaving
+// the focus where it is.
+void keepHelpPictureInView();
 // The help picture window, hidden, at its size and place; null on failure.
 HWND createHelpWindow();
 // F1: the help file beside the program, or else the program's own help.

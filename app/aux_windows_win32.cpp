@@ -94,6 +94,9 @@ HWND createHelpWindow()
 
 LRESULT CALLBACK helpWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    LRESULT held;
+    if (modalBoxTakes(message, lParam, &held))
+        return held;
     switch (message) {
     case WM_DESTROY:
         helpWindow = nullptr;
@@ -111,6 +114,10 @@ LRESULT CALLBACK helpWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         return 0;
     case WM_KEYDOWN:
         keyCommand((int)wParam);
+        return 0;
+    case WM_SYSCOMMAND:
+        if (!openMenuFor(wParam, lParam))
+            break;
         return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);

@@ -190,12 +190,12 @@ static INT_PTR CALLBACK cutPictureProc(HWND dialog, UINT message, WPARAM wParam,
 static bool runCutDialog(const char *fileName)
 {
     cutFileName = fileName;
-    return DialogBoxParamA(appInstance, CREATE2_RESOURCE, mainWindow, cutPictureProc, 0) == IDOK;
+    return runDialog(CREATE2_RESOURCE, mainWindow, cutPictureProc) == IDOK;
 }
 
 bool newJigsaw()
 {
-    if (DialogBoxParamA(appInstance, CREATE1_RESOURCE, mainWindow, takePictureProc, 0) != IDOK)
+    if (runDialog(CREATE1_RESOURCE, mainWindow, takePictureProc) != IDOK)
         return false;
     setNewJigsawDefaults();
     if (runCutDialog(DEFAULT_DATA_FILE))

@@ -15,6 +15,11 @@ static_assert(KEY_ESCAPE == VK_ESCAPE && KEY_INSERT == VK_INSERT && KEY_F1 == VK
                   KEY_F5 == VK_F5,
               "the key map's codes are the system's");
 
+// A one-shot timer after the tray window's activation that puts the help
+// picture back above it.
+#define RESTACK_TIMER 2
+#define RESTACK_DELAY 100
+
 #define QUIT_QUESTION "Current jigsaw status has not been saved: do you still wish to quit?"
 #define RESET_QUESTION "Are you sure you want to abandon your current jigsaw?"
 #define RESET_UNSAVED_QUESTION "Current jigsaw status has not been saved: do you still wish to reset?"
@@ -143,6 +148,37 @@ void keepPictureBehindTray()
         SetWindowPos(pictureWindow, mainWindow, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
+// Whether the tray window lies above the help picture in the z-order.
+static bool trayCoversHelpPicture()
+{
+    for (HWND above = GetWindow(helpWindow, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV))
+        if (above == mainWindow)
+            return true;
+    return false;
+}
+
+void keepHelpPictureInView()
+{
+    if (!helpWindow || !IsWindowVisible(helpWindow) || !trayCoversHelpPicture())
+        return;
+    // Just above the tray window, so that it never covers a box above them
+    // both; the focus stays where it is.
+    HWND above = GetWindow(mainWindow, GW_HWNDPREV);
+    SetWindowPos(helpWindow, above ? above : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+bool openMenuFor(WPARAM command, LPARAM key)
+{
+    // Alt with a letter, Alt alone and F10 ask for the menu bar of the window
+    // that has the keys; the game's menu bar is the tray window's. Alt+Space
+    // still opens the window's own system menu.
+    if ((command & 0xFFF0) != SC_KEYMENU || key == ' ' || !GetMenu(mainWindow))
+        return false;
+    SetActiveWindow(mainWindow);
+    SendMessageA(mainWindow, WM_SYSCOMMAND, SC_KEYMENU, key);
+    return true;
+}
+
 static bool onSize(HWND window, WPARAM kind)
 {
     if (!jigsawOpen)
@@ -165,6 +201,11 @@ static bool onActivate(HWND window, WPARAM state)
     if (!jigsawOpen || LOWORD(state) == WA_INACTIVE)
         return false;
     keepPictureBehindTray();
+    keepHelpPictureInView();
+    // Wine can lift the tray window once more after a click has activated
+    // it, when the mouse is seen over it: the help picture is put back on
+    // top a moment later as well.
+    SetTimer(window, RESTACK_TIMER, RESTACK_DELAY, nullptr);
     // The default processing would have given the window the focus; the
     // tray window keeps it, so that the keys keep working.
     if (!IsIconic(window))
@@ -234,6 +275,11 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             return 0;
         break;
     case WM_TIMER:
+        if (wParam == RESTACK_TIMER) {
+            KillTimer(window, RESTACK_TIMER);
+            keepHelpPictureInView();
+            return 0;
+        }
         if (wParam != START_TIMER)
             break;
         startJigsaw();

@@ -48,9 +48,12 @@ void shellHelpPicture()
         if (!helpWindow)
             return;
     }
-    ShowWindow(helpWindow, SW_SHOWNORMAL);
+    // Shown without being activated: the tray window keeps the focus and is
+    // not activated again, which in Wine would lift it above its popup.
+    ShowWindow(helpWindow, SW_SHOWNOACTIVATE);
     UpdateWindow(helpWindow);
     SetFocus(mainWindow);
+    keepHelpPictureInView();
 }
 
-void shellAbout() { DialogBoxParamA(appInstance, ABOUT_RESOURCE, mainWindow, aboutDialogProc, 0); }
+void shellAbout() { runDialog(ABOUT_RESOURCE, mainWindow, aboutDialogProc); }

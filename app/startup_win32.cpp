@@ -37,6 +37,30 @@ bool registerWindowClasses(HINSTANCE instance)
     return true;
 }
 
+// Idle time goes to drawing marked items, a board cell and then a tray
+// slot per round, for one slice of time before the queue is looked at
+// again: a look costs more than drawing an item under Wine (a server round
+// trip, and the flush of what was drawn to the screen), so a look between
+// every two items made a page take seconds. A press waits at most a slice.
+#define IDLE_SLICE_MS 4
+
+bool drawWhileIdle()
+{
+    LARGE_INTEGER frequency, start, now;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&start);
+    LONGLONG slice = frequency.QuadPart * IDLE_SLICE_MS / 1000;
+    for (bool drewAny = false;; drewAny = true) {
+        bool drew = redrawNextBoardCell();
+        drew = redrawNextTraySlot() || drew;
+        if (!drew)
+            return drewAny;
+        QueryPerformanceCounter(&now);
+        if (now.QuadPart - start.QuadPart >= slice)
+            return true;
+    }
+}
+
 static int runMainLoop()
 {
     MSG message;
@@ -48,16 +72,29 @@ static int runMainLoop()
             DispatchMessageA(&message);
             continue;
         }
-        // Idle time goes to drawing marked items, one per pass; when neither
-        // had anything to draw, sleep until the next message arrives.
-        bool drew = redrawNextBoardCell();
-        drew = redrawNextTraySlot() || drew;
-        if (!drew)
+        // When nothing was left to draw, sleep until the next message arrives.
+        if (!drawWhileIdle())
             WaitMessage();
     }
 }
 
 static_assert(DATA_NAME_LENGTH == 246, "the start's message names the longest data file name");
+
+// A second start brings the running game forward, restored when it was
+// minimised: its tray window, or the box or picture in front of it.
+static void bringRunningCopyForward()
+{
+    HWND running = FindWindowA("zkvMain", nullptr);
+    if (!running)
+        return;
+    if (IsIconic(running))
+        ShowWindow(running, SW_RESTORE);
+    // In display-only mode the tray window is never shown: only a picture
+    // in front of it is brought forward.
+    HWND front = GetLastActivePopup(running);
+    if (IsWindowVisible(front))
+        SetForegroundWindow(front);
+}
 
 // A start that cannot go on: reported as an internal error, with no window yet.
 static int startFailed(const char *call)
@@ -71,8 +108,10 @@ int runVextari(HINSTANCE instance, const char *arguments)
     HANDLE mutex = checkedCallFails(CALL_MUTEX) ? nullptr : CreateMutexA(nullptr, TRUE, "ZKVAlreadyOpen");
     DWORD mutexError = GetLastError();
     // Access denied: a copy of another user holds the mutex, so one runs.
-    if (mutexError == ERROR_ALREADY_EXISTS || (!mutex && mutexError == ERROR_ACCESS_DENIED))
+    if (mutexError == ERROR_ALREADY_EXISTS || (!mutex && mutexError == ERROR_ACCESS_DENIED)) {
+        bringRunningCopyForward();
         return 0;
+    }
     if (!mutex)
         return startFailed("CreateMutexA");
     appInstance = instance;

@@ -38,6 +38,18 @@ void paintBoardBackground(HWND window, RECT *out)
     EndPaint(window, &paint);
 }
 
+// A press on the board while the tray window is in front is answered
+// without activating the picture window: the focus stays with the tray
+// window, and the piece is drawn without waiting for both windows to be
+// activated in turn and both captions repainted. From another program, or
+// on the frame, the caption or a scroll bar, the press activates as usual.
+static LRESULT mouseActivation(HWND window, WPARAM wParam, LPARAM lParam)
+{
+    if (LOWORD(lParam) == HTCLIENT && mainWindow && GetForegroundWindow() == mainWindow)
+        return MA_NOACTIVATE;
+    return DefWindowProcA(window, WM_MOUSEACTIVATE, wParam, lParam);
+}
+
 static void paintBoard(HWND window)
 {
     RECT update;
@@ -48,6 +60,9 @@ static void paintBoard(HWND window)
 LRESULT CALLBACK pictureWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     int x = (short)LOWORD(lParam), y = (short)HIWORD(lParam);
+    LRESULT held;
+    if (modalBoxTakes(message, lParam, &held))
+        return held;
     switch (message) {
     case WM_CREATE:
         // The first sizing comes before CreateWindow returns to the shell.
@@ -80,6 +95,10 @@ LRESULT CALLBACK pictureWindowProc(HWND window, UINT message, WPARAM wParam, LPA
     case WM_KEYDOWN:
         keyCommand((int)wParam);
         return 0;
+    case WM_SYSCOMMAND:
+        if (!openMenuFor(wParam, lParam))
+            break;
+        return 0;
     case WM_TIMER:
         if (wParam == GHOST_TIMER)
             checkCursor(window);
@@ -98,6 +117,8 @@ LRESULT CALLBACK pictureWindowProc(HWND window, UINT message, WPARAM wParam, LPA
         trackGhost(x, y, false);
         trackGhost(x, y, true);
         return 0;
+    case WM_MOUSEACTIVATE:
+        return mouseActivation(window, wParam, lParam);
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
         SetFocus(mainWindow);

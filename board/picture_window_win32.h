@@ -15,5 +15,9 @@ void paintBoardBackground(HWND window, RECT *out);
 // a key means the same wherever the focus is; the shell's
 // (app/main_window_win32.cpp), which owns the commands.
 bool keyCommand(int key);
+// A menu key (Alt with a letter, Alt alone, F10) of the picture window or the
+// help picture opens the tray window's menu; true when the command was taken.
+// The shell's too.
+bool openMenuFor(WPARAM command, LPARAM key);
 
 #endif

@@ -2,12 +2,106 @@
 #include <windows.h>
 #include <mmsystem.h>
 
+#include <string.h>
+
 #include "messages/feedback_win32.h"
 #include "messages/squeak_win32.h"
 #include "model/status_win32.h"
 #include "resources/resource.h"
 
 bool fatalError;
+
+// How many boxes and dialogs of the game are open, one inside the other.
+static int openBoxes;
+
+void beginModal()
+{
+    if (openBoxes++ > 0)
+        return;
+    // The box's owner, the tray window, is disabled by the box itself; the
+    // windows that it does not own are disabled here, so that no click or
+    // key reaches the board behind a box.
+    if (pictureWindow)
+        EnableWindow(pictureWindow, FALSE);
+    if (helpWindow)
+        EnableWindow(helpWindow, FALSE);
+}
+
+void endModal()
+{
+    if (--openBoxes > 0)
+        return;
+    if (pictureWindow)
+        EnableWindow(pictureWindow, TRUE);
+    if (helpWindow)
+        EnableWindow(helpWindow, TRUE);
+    // The keys work at once: the tray window has the focus again, wherever
+    // the box was closed from.
+    if (mainWindow && IsWindowVisible(mainWindow) && IsWindowEnabled(mainWindow)) {
+        SetActiveWindow(mainWindow);
+        SetFocus(mainWindow);
+    }
+}
+
+bool modalBoxOpen()
+{
+    return openBoxes > 0;
+}
+
+INT_PTR runDialog(const char *name, HWND owner, DLGPROC procedure)
+{
+    beginModal();
+    INT_PTR result = DialogBoxParamA(appInstance, name, owner, procedure, 0);
+    endModal();
+    return result;
+}
+
+static int runMessageBox(HWND owner, const char *text, const char *caption, UINT style)
+{
+    beginModal();
+    int result = MessageBoxA(owner, text, caption, style);
+    endModal();
+    return result;
+}
+
+// The innermost open box: the topmost enabled dialog of the thread (a box
+// with another open above it is disabled by that one).
+static BOOL CALLBACK findOpenBox(HWND window, LPARAM found)
+{
+    char name[16];
+    if (!IsWindowVisible(window) || !IsWindowEnabled(window) || !GetClassNameA(window, name, sizeof name) ||
+        strcmp(name, "#32770") != 0)
+        return TRUE;
+    *(HWND *)found = window;
+    return FALSE;
+}
+
+static void bringBoxForward()
+{
+    HWND box = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), findOpenBox, (LPARAM)&box);
+    if (box)
+        SetForegroundWindow(box);
+}
+
+bool modalBoxTakes(UINT message, LPARAM lParam, LRESULT *result)
+{
+    if (!modalBoxOpen())
+        return false;
+    if (message == WM_MOUSEACTIVATE) {
+        // Wine would activate a disabled window that is clicked, and put it
+        // above the box: the box comes forward instead, and the click goes.
+        bringBoxForward();
+        *result = MA_NOACTIVATEANDEAT;
+        return true;
+    }
+    if (message == WM_SETCURSOR && (short)LOWORD(lParam) == HTERROR) {
+        UINT button = HIWORD(lParam);
+        if (button == WM_LBUTTONDOWN || button == WM_RBUTTONDOWN || button == WM_MBUTTONDOWN)
+            bringBoxForward();
+    }
+    return false;
+}
 
 void showError(HWND owner, int number, const char *argument)
 {
@@ -16,7 +110,7 @@ void showError(HWND owner, int number, const char *argument)
     messageText(text, MESSAGE_CAPACITY, number, argument);
     UINT icon = fatalError ? MB_ICONERROR : MB_ICONWARNING;
     MessageBeep(icon);
-    MessageBoxA(owner, text, fatalError ? "Fatal error" : "Error", MB_OK | icon);
+    runMessageBox(owner, text, fatalError ? "Fatal error" : "Error", MB_OK | icon);
     // The program ends once the operation in hand has returned to a message
     // loop: destroying the tray window here would free the tables under a
     // caller that is still running.
@@ -34,13 +128,13 @@ bool askQuery(HWND owner, const char *text, bool okIsDefault)
 {
     MessageBeep(MB_ICONQUESTION);
     UINT style = MB_OKCANCEL | MB_ICONQUESTION | (okIsDefault ? MB_DEFBUTTON1 : MB_DEFBUTTON2);
-    return MessageBoxA(owner, text, "Query", style) == IDOK;
+    return runMessageBox(owner, text, "Query", style) == IDOK;
 }
 
 void showConfirm(HWND owner, const char *text)
 {
     MessageBeep(MB_ICONINFORMATION);
-    MessageBoxA(owner, text, "Confirm", MB_OK | MB_ICONINFORMATION);
+    runMessageBox(owner, text, "Confirm", MB_OK | MB_ICONINFORMATION);
 }
 
 void setBusyCursor(bool busy)

@@ -12,6 +12,19 @@
 // without saving, once the operation in hand has returned.
 extern bool fatalError;
 
+// Every box and dialog of the game runs between these two: while one is open
+// the picture window and the help picture take no input, and when the last
+// one closes the tray window has the keyboard focus again. They nest.
+void beginModal();
+void endModal();
+bool modalBoxOpen();
+// A dialog from the resources, run modally between beginModal and endModal.
+INT_PTR runDialog(const char *name, HWND owner, DLGPROC procedure);
+// For the procedures of the windows that beginModal disables: true when a
+// box is open and the message is answered with *result; a click then brings
+// the box forward.
+bool modalBoxTakes(UINT message, LPARAM lParam, LRESULT *result);
+
 void showError(HWND owner, int number, const char *argument);
 void reportInternalError(HWND owner, const char *text);
 bool askQuery(HWND owner, const char *text, bool okIsDefault);

@@ -65,9 +65,14 @@ need_host_zkvtool() {
     fi
 }
 
-# start_game [arguments...]: starts the game in the test's directory; sets GAME_PID.
+# start_game [arguments...]: starts the game in the test's directory (on the
+# virtual desktop after use_desktop); sets GAME_PID, whose exit code is the game's.
 start_game() {
-    (cd "$E2E_DIR" && exec wine "$GAME" "$@") </dev/null >/dev/null 2>&1 &
+    if [ -n "$E2E_IN_DESKTOP" ]; then
+        (cd "$E2E_DIR" && exec wine "$PROBE" run "$GAME" "$@") </dev/null >/dev/null 2>&1 &
+    else
+        (cd "$E2E_DIR" && exec wine "$GAME" "$@") </dev/null >/dev/null 2>&1 &
+    fi
     GAME_PID=$!
     E2E_PIDS+=("$GAME_PID")
 }
@@ -213,4 +218,91 @@ continue_to_second_dialog() {
         fi
     done
     return 1
+}
+
+# ------------------------------------------------------------ the desktop mode
+# Without a window manager Wine leaves window order to nobody: owned popups
+# are not kept above their owners and some windows stay black. A test of what
+# is on screen calls use_desktop first: its games then run in a Wine virtual
+# desktop of the display's size, which stacks windows as Windows does, and
+# window_probe.exe (built beside the game) reads their order from Wine.
+E2E_DESKTOP=vextari-e2e
+PROBE=$(dirname "$GAME")/window_probe.exe
+E2E_IN_DESKTOP=
+
+use_desktop() {
+    screen_size
+    local settings=$E2E_FILES/desktop.reg
+    # The desktop's size, and the probe's own start on that desktop (a probe
+    # started elsewhere would bring up a second desktop and disturb the order).
+    printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Explorer\\Desktops]\r\n"%s"="%sx%s"\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\AppDefaults\\window_probe.exe\\Explorer]\r\n"Desktop"="%s"\r\n' \
+        "$E2E_DESKTOP" "$SCREEN_WIDTH" "$SCREEN_HEIGHT" "$E2E_DESKTOP" >"$settings"
+    timeout 60 wine regedit /S "$settings" </dev/null >/dev/null 2>&1
+    export VEXTARI_E2E_DESKTOP=$E2E_DESKTOP
+    E2E_IN_DESKTOP=1
+}
+
+# probe_windows: sets WINDOWS to what the probe prints: "active", "focus" and
+# "menu" lines for the game, then the visible top-level windows, topmost first,
+# as tab-separated HWND, class, enabled|disabled, normal|iconic, x, y, width,
+# height, title.
+probe_windows() {
+    WINDOWS=$(timeout 30 wine "$PROBE" windows 2>/dev/null </dev/null | tr -d '\r')
+}
+
+# window_line CLASS [TITLE]: the first line of WINDOWS of that class (and
+# title); sets HWND, STATE, SHOWN, X, Y, WIDTH and HEIGHT from it.
+window_line() {
+    local line
+    line=$(printf '%s\n' "$WINDOWS" | awk -F '\t' -v c="$1" -v t="${2-}" \
+        'NF >= 9 && $2 == c && (t == "" || $9 == t) { print; exit }')
+    [ -n "$line" ] || return 1
+    IFS=$'\t' read -r HWND _ STATE SHOWN X Y WIDTH HEIGHT _ <<<"$line"
+}
+
+# top_window: the class and title of the topmost visible window, "class|title".
+top_window() {
+    printf '%s\n' "$WINDOWS" | awk -F '\t' 'NF >= 9 { print $2 "|" $9; exit }'
+}
+
+# above CLASS1 CLASS2: whether a window of CLASS1 lies above one of CLASS2.
+above() {
+    printf '%s\n' "$WINDOWS" | awk -F '\t' -v a="$1" -v b="$2" \
+        'NF >= 9 && $2 == a { found = 1; exit } NF >= 9 && $2 == b { exit } END { exit !found }'
+}
+
+# game_state NAME: the value of the probe's "active", "focus" or "menu" line.
+game_state() {
+    printf '%s\n' "$WINDOWS" | awk -F '\t' -v n="$1" 'NF == 2 && $1 == n { print $2; exit }'
+}
+
+# wait_probe SECONDS CLASS [TITLE]: waits until a window of that class (and
+# title) is shown; leaves WINDOWS and its window_line set.
+wait_probe() {
+    local limit=$1 waited=0
+    shift
+    while [ "$waited" -lt "$limit" ]; do
+        probe_windows
+        window_line "$@" && return 0
+        sleep 1
+        waited=$((waited + 1))
+    done
+    return 1
+}
+
+# desktop_keys KEYS...: types keys into the virtual desktop, where Wine hands
+# them to the focus window of the active window.
+desktop_keys() {
+    local desktop
+    desktop=$(xdotool search --name "^$E2E_DESKTOP - Wine desktop\$" 2>/dev/null | head -1)
+    [ -n "$desktop" ] && { timeout 5 xdotool windowfocus --sync "$desktop" 2>/dev/null || xdotool windowfocus "$desktop" 2>/dev/null; }
+    sleep 0.2
+    xdotool key --delay 100 "$@"
+}
+
+# click_at X Y [BUTTON]: a press and release of a mouse button at a screen point.
+click_at() {
+    timeout 5 xdotool mousemove --sync "$1" "$2" 2>/dev/null || xdotool mousemove "$1" "$2"
+    xdotool click "${3:-1}"
+    sleep 0.3
 }

@@ -1,0 +1,232 @@
+#!/bin/bash
+# test_window_order.sh: in a virtual desktop that stacks windows as Windows does: a box blocks the board and stays in front, the keys work right after it, the help picture stays above the tray window, the menus open from every window, and a second start brings the game forward
+source "$(dirname "$0")/lib.sh" "$@"
+
+need_host_zkvtool
+use_desktop
+
+ZKV="python3 $E2E_ROOT/tests/e2e/zkv_file.py"
+DATA=$E2E_DIR/JIGSAW.ZKV
+# Wine's default theme: the sizing frame, the caption, one line of menu bar,
+# the caption of the help picture.
+FRAME=4
+CAPTION=19
+MENU=19
+DIALOG_FRAME=3
+
+make_halves_bmp 300 200 "$E2E_FILES/halves.bmp" 255,0,0 0,0,255
+"$HOST_TOOL" new "$E2E_FILES/halves.bmp" "$DATA" --seed 7 --fixed-orientation --title Halves >/dev/null || fail "zkvtool new"
+
+fields() { eval "$($ZKV fields "$DATA")"; }
+placed() { $ZKV placed "$DATA" "$1"; }
+
+# box_open TITLE: a box of that title is the topmost window, and the board is disabled.
+box_open() {
+    probe_windows
+    [ "$(top_window)" = "#32770|$1" ] && window_line zkvPic && [ "$STATE" = disabled ]
+}
+wait_box() { # wait_box TITLE SECONDS
+    local waited=0
+    while ! box_open "$1"; do
+        [ "$waited" -ge "$2" ] && return 1
+        sleep 0.5
+        waited=$((waited + 1))
+    done
+}
+box_gone() { # box_gone: no box is left, and the board takes input again
+    probe_windows
+    ! window_line "#32770" && window_line zkvPic && [ "$STATE" = enabled ]
+}
+
+# ok_button TITLE: a click on the OK button of the box, as a player closes it.
+ok_button() {
+    window_line "#32770" "$1" && click_at $((X + WIDTH / 2)) $((Y + HEIGHT - 27))
+    sleep 0.5
+}
+
+# the_cell PIECE: sets PX, PY to the screen point of the piece's home cell on the board.
+the_cell() {
+    probe_windows
+    window_line zkvPic
+    PX=$((X + FRAME + (2 * ($1 % columns) + 1) * pictureWidth / (2 * columns) - boardScrollX))
+    PY=$((Y + FRAME + CAPTION + (2 * ($1 / columns) + 1) * pictureHeight / (2 * rows) - boardScrollY))
+}
+
+# tray_slot SLOT: sets PX, PY to the middle of a slot of the current tray (top row 0).
+tray_slot() {
+    probe_windows
+    window_line zkvMain
+    PX=$((X + FRAME + trayMargin + ($1 % trayColumns) * cellSize + cellSize / 2))
+    PY=$((Y + FRAME + CAPTION + MENU + ($1 / trayColumns) * cellSize + cellSize / 2))
+}
+
+# file_menu_from WHAT: Alt+F opens the File menu (its S saves, with a
+# confirmation), wherever the keys are.
+file_menu_from() {
+    desktop_keys alt+f
+    sleep 0.5
+    probe_windows
+    check "Alt+F from $1 opens a menu" test "$(game_state menu)" = 1
+    desktop_keys s
+    if wait_box Confirm 10; then
+        log "ok: the menu was the File menu: its Save confirmed"
+        desktop_keys Return
+        sleep 0.5
+    else
+        fail "Alt+F, S from $1 showed no confirmation of the save"
+    fi
+}
+
+start_game
+if ! wait_probe 60 zkvPic "ZKV: Halves   (35 pieces)"; then
+    fail "the picture window did not appear within 60 s"
+    finish
+fi
+sleep 1
+
+# ------------------------------------------------------- a message box
+# Control+S saves the view, which tells where the slots and cells are.
+desktop_keys ctrl+s
+if ! wait_box Confirm 10; then
+    fail "Control+S showed no confirmation"
+    finish
+fi
+desktop_keys Return
+sleep 0.5
+fields
+SLOTS=$($ZKV slots "$DATA" 0)
+read -r _ PIECE _ <<<"$SLOTS"
+tray_slot 0
+click_at "$PX" "$PY"
+
+desktop_keys ctrl+s
+if wait_box Confirm 10; then
+    the_cell "$PIECE"
+    click_at "$PX" "$PY"
+    sleep 0.5
+    check "a click on the board leaves the confirmation on top" box_open Confirm
+    ok_button Confirm
+    check "the OK button closes the box and the board takes input again" box_gone
+    # Control+S at once: the keys are in the tray window again.
+    desktop_keys ctrl+s
+    if wait_box Confirm 10; then
+        log "ok: Control+S works right after the box was closed with the mouse"
+        desktop_keys Return
+        sleep 0.5
+        fields
+        check "piece $PIECE is still selected (slot $selectedSlot)" test "$selectedSlot" -eq 0
+        check "the click behind the box placed nothing" test "$(placed "$PIECE")" = 0 -a "$piecesPlaced" -eq 0
+    else
+        fail "Control+S did nothing after the box was closed with the mouse"
+    fi
+else
+    fail "Control+S with a piece selected showed no confirmation"
+fi
+
+# ------------------------------------------------------- the About box and a question
+desktop_keys alt+h a
+if wait_box Vextari 10; then
+    log "ok: Alt+H, A opens the About box"
+    the_cell "$PIECE"
+    click_at "$PX" "$PY"
+    # Keys typed after a click on the board reach neither the board nor the game.
+    desktop_keys ctrl+s ctrl+x
+    sleep 1
+    check "a click and Control+S, Control+X on the board leave the About box alone on top" box_open Vextari
+    check "the game still runs" kill -0 "$GAME_PID"
+    desktop_keys Return
+    sleep 0.5
+    check "OK closes the About box" box_gone
+    file_menu_from "the tray window after the About box"
+else
+    fail "Alt+H, A showed no About box"
+fi
+desktop_keys alt+f r
+if wait_box Query 10; then
+    the_cell "$PIECE"
+    click_at "$PX" "$PY"
+    check "a click on the board leaves the reset question on top" box_open Query
+    desktop_keys Escape
+    sleep 0.5
+    check "Esc answers the question with Cancel" box_gone
+else
+    fail "Alt+F, R showed no question"
+fi
+
+# ------------------------------------------------------- menus from the board
+probe_windows
+window_line zkvPic
+click_at $((X + WIDTH / 2)) $((Y + FRAME + CAPTION / 2))
+file_menu_from "the board, after a click on its caption"
+
+# ------------------------------------------------------- the help picture
+desktop_keys Escape
+if wait_probe 10 zkvHelp; then
+    check "the help picture opens above the tray window" above zkvHelp zkvMain
+    window_line zkvHelp
+    click_at $((X + WIDTH / 2)) $((Y + DIALOG_FRAME + CAPTION / 2))
+    file_menu_from "the help picture"
+    # The board, then the tray window, each by a click: the picture stays in view.
+    window_line zkvPic
+    click_at $((X + WIDTH / 2)) $((Y + FRAME + CAPTION / 2))
+    window_line zkvMain
+    click_at $((X + WIDTH / 2)) $((Y + FRAME + CAPTION / 2))
+    sleep 0.5
+    probe_windows
+    check "after clicks on the board and the tray window the help picture is still above them" above zkvHelp zkvMain
+    # A box disables the help picture too, and stays in front of it.
+    desktop_keys ctrl+s
+    if wait_box Confirm 10; then
+        window_line zkvHelp
+        check "a box disables the help picture" test "$STATE" = disabled
+        click_at $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+        check "a click on the help picture leaves the box on top" box_open Confirm
+        desktop_keys Return
+        sleep 0.5
+        probe_windows
+        window_line zkvHelp
+        check "the help picture takes input again after the box" test "$STATE" = enabled
+    else
+        fail "Control+S with the help picture open showed no confirmation"
+    fi
+else
+    fail "Esc showed no help picture"
+fi
+
+# ------------------------------------------------------- a second start
+timeout 30 wine "$PROBE" minimize zkvMain </dev/null >/dev/null 2>&1
+sleep 1
+probe_windows
+window_line zkvMain
+check "the tray window can be minimised" test "$SHOWN" = iconic
+FIRST=$GAME_PID
+start_game
+if wait_exit "$GAME_PID" 30; then
+    check "a second copy ends with code 0 (got $EXIT_CODE)" test "$EXIT_CODE" -eq 0
+else
+    fail "a second copy is still running after 30 s"
+fi
+sleep 1
+probe_windows
+window_line zkvMain
+check "the second start restored the tray window" test "$SHOWN" = normal
+check "and made it the active window" test "$(game_state active)" = "$HWND"
+check "the picture window is back" window_line zkvPic "ZKV: Halves   (35 pieces)"
+GAME_PID=$FIRST
+
+# ------------------------------------------------------- the click that does place
+fields
+if [ "$selectedSlot" -ne 0 ]; then
+    tray_slot 0
+    click_at "$PX" "$PY"
+fi
+the_cell "$PIECE"
+click_at "$PX" "$PY"
+desktop_keys ctrl+x
+if wait_exit "$GAME_PID" 30; then
+    check "Control+X ends the game with code 0 (got $EXIT_CODE)" test "$EXIT_CODE" -eq 0
+    check "the same click with no box open placed piece $PIECE" test "$(placed "$PIECE")" = 1
+else
+    fail "the game still runs 30 s after Control+X"
+fi
+finish
