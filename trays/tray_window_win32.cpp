@@ -87,9 +87,9 @@ void trayMouseMove(LPARAM lParam)
     refusalCursorMoved();
     if (!drag.pressed)
         return;
-    // A capture taken away without notice (the window made anew, the jigsaw
-    // closed under the press) ends the drag.
-    if (!jigsawOpen || GetCapture() != mainWindow) {
+    // A jigsaw closed under the press ends the drag; a capture taken away
+    // ends it through WM_CAPTURECHANGED.
+    if (!jigsawOpen) {
         drag.pressed = false;
         return;
     }
