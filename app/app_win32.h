@@ -16,6 +16,10 @@ int runVextari(HINSTANCE instance, const char *arguments);
 // Registers the four window classes, sharing one grey background brush;
 // false when one of them cannot be registered.
 bool registerWindowClasses(HINSTANCE instance);
+// The main loop's idle drawing: the board's and the tray's marked items, one
+// of each per round, for a few milliseconds or until none is left; false
+// when there was nothing to draw.
+bool drawWhileIdle();
 
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK helpWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

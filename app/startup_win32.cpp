@@ -37,6 +37,30 @@ bool registerWindowClasses(HINSTANCE instance)
     return true;
 }
 
+// Idle time goes to drawing marked items, a board cell and then a tray
+// slot per round, for one slice of time before the queue is looked at
+// again: a look costs more than drawing an item under Wine (a server round
+// trip, and the flush of what was drawn to the screen), so a look between
+// every two items made a page take seconds. A press waits at most a slice.
+#define IDLE_SLICE_MS 4
+
+bool drawWhileIdle()
+{
+    LARGE_INTEGER frequency, start, now;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&start);
+    LONGLONG slice = frequency.QuadPart * IDLE_SLICE_MS / 1000;
+    for (bool drewAny = false;; drewAny = true) {
+        bool drew = redrawNextBoardCell();
+        drew = redrawNextTraySlot() || drew;
+        if (!drew)
+            return drewAny;
+        QueryPerformanceCounter(&now);
+        if (now.QuadPart - start.QuadPart >= slice)
+            return true;
+    }
+}
+
 static int runMainLoop()
 {
     MSG message;
@@ -48,11 +72,8 @@ static int runMainLoop()
             DispatchMessageA(&message);
             continue;
         }
-        // Idle time goes to drawing marked items, one per pass; when neither
-        // had anything to draw, sleep until the next message arrives.
-        bool drew = redrawNextBoardCell();
-        drew = redrawNextTraySlot() || drew;
-        if (!drew)
+        // When nothing was left to draw, sleep until the next message arrives.
+        if (!drawWhileIdle())
             WaitMessage();
     }
 }

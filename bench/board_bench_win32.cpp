@@ -1,17 +1,24 @@
-// board_bench_win32.cpp: the picture window's full repaint and a mouse move with the ghost, against plain BitBlts of a cell, run by hand under Wine
+// board_bench_win32.cpp: the picture window's full repaint, a placement's latency and a mouse move with the ghost, against plain BitBlts of a cell, run by hand under Wine
 //
 // The largest jigsaw (3750 x 3750 pixels, 25-pixel pieces, 22,500 pieces, all
-// placed) in a picture window whose client area is 1280 x 1024. A full repaint
-// runs from the paint message to the last cell drawn by the idle redraw, and
-// is quoted per cell against one BitBlt of a cell from a memory bitmap into
-// the window. A mouse move with the ghost shown (hide, save, draw) is quoted
-// against two such BitBlts. Usage: wine board_bench.exe [repaints] [moves].
+// placed) in a picture window whose client area is 1280 x 1024, beside a
+// tray window with a caption that holds the focus, as in the game. A full
+// repaint runs from the paint message to the last cell drawn by the idle
+// redraw, as the game's main loop runs it (the waiting messages handled
+// between two cells), and is quoted per cell and per page against one BitBlt
+// of a cell from a memory bitmap into the window. A placement is a press
+// that the system delivers (SendInput) on the selected piece's cell, timed
+// until the piece is drawn, against drawing the piece alone. A mouse move
+// with the ghost shown (hide, save, draw) is quoted against two BitBlts.
+// Usage: wine board_bench.exe [repaints] [moves] [placements].
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <vector>
 
 #include "app/app_win32.h"
 #include "board/board.h"
@@ -21,6 +28,7 @@
 #include "model/random.h"
 #include "model/status.h"
 #include "model/status_win32.h"
+#include "trays/trays.h"
 
 namespace {
 
@@ -77,12 +85,104 @@ void pump()
     }
 }
 
+// One pass of the game's main loop: the waiting messages, then its idle
+// drawing; false when nothing was left to draw.
+bool loopPass()
+{
+    pump();
+    return drawWhileIdle();
+}
+
+bool isPlaced(int piece)
+{
+    lockPieceTable(true);
+    bool placed = pieceRecord(piece)->placed;
+    lockPieceTable(false);
+    return placed;
+}
+
+void press(int x, int y, DWORD down, DWORD up)
+{
+    POINT screen = {x, y};
+    ClientToScreen(pictureWindow, &screen);
+    SetCursorPos(screen.x, screen.y);
+    INPUT input[2] = {};
+    input[0].type = input[1].type = INPUT_MOUSE;
+    input[0].mi.dwFlags = down;
+    input[1].mi.dwFlags = up;
+    SendInput(2, input, sizeof *input);
+}
+
+// Presses on the cells of unplaced pieces in the view's top-left part, each
+// piece selected first with the tray window active, as after a click in the
+// tray; timed from the press until the piece is drawn in its cell.
+void benchPlacements(int placements, double pieceAlone)
+{
+    const JigsawStatus &js = jigsawStatus;
+    std::vector<int> pieces;
+    lockPieceTable(true);
+    int firstCol, firstRow, lastCol, lastRow;
+    visibleCells(&firstCol, &firstRow, &lastCol, &lastRow);
+    for (int row = firstRow + 1; row < firstRow + 16 && (int)pieces.size() < placements; row++)
+        for (int col = firstCol + 1; col < firstCol + 20 && (int)pieces.size() < placements; col++) {
+            pieceRecord(row * js.columns + col)->placed = 0;
+            pieces.push_back(row * js.columns + col);
+        }
+    lockPieceTable(false);
+    jigsawStatus.piecesPlaced = 1;
+    InvalidateRect(pictureWindow, nullptr, FALSE);
+    while (loopPass())
+        ;
+    std::vector<double> times;
+    int missed = 0;
+    for (int piece : pieces) {
+        SetForegroundWindow(mainWindow);
+        SetFocus(mainWindow);
+        while (loopPass())
+            ;
+        TraySlot *slots = (TraySlot *)lockBlock(trayTableHandle);
+        int slot = 0;
+        while ((slots[slot] & SLOT_PIECE_MASK) != piece + 1)
+            slot++;
+        unlockBlock(trayTableHandle);
+        jigsawStatus.currentTray = 0;
+        jigsawStatus.selectedSlot = slot;
+        lockPieceTable(true);
+        PieceRecord *record = pieceRecord(piece);
+        int x = record->centreX - js.boardScrollX, y = record->centreY - js.boardScrollY;
+        lockPieceTable(false);
+        Clock::time_point start = Clock::now();
+        press(x, y, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+        while (!isPlaced(piece) && since(start) < 2e6)
+            loopPass();
+        GdiFlush();
+        if (isPlaced(piece))
+            times.push_back(since(start) / 1000);
+        else
+            missed++;
+        while (loopPass())
+            ;
+        jigsawStatus.piecesPlaced = 1;
+    }
+    std::sort(times.begin(), times.end());
+    if (times.empty()) {
+        printf("placement: no press reached the board (%d missed)\n", missed);
+        return;
+    }
+    double median = times[times.size() / 2];
+    printf("placement, press to piece drawn: median %.2f ms of %zu (%d missed), slowest %.2f ms; the piece's "
+           "drawing alone %.3f ms, ratio %.1f; focus %s the tray window\n",
+           median, times.size(), missed, times.back(), pieceAlone / 1000, median * 1000 / pieceAlone,
+           GetFocus() == mainWindow ? "in" : "NOT in");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     int repaints = argc > 1 ? atoi(argv[1]) : 3;
     int moves = argc > 2 ? atoi(argv[2]) : 2000;
+    int placements = argc > 3 ? atoi(argv[3]) : 100;
     appInstance = GetModuleHandleA(nullptr);
     registerWindowClasses(appInstance);
     if (!makeJigsaw()) {
@@ -90,7 +190,9 @@ int main(int argc, char **argv)
         return 1;
     }
     const JigsawStatus &js = jigsawStatus;
-    mainWindow = CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, appInstance, nullptr);
+    // The tray window: a window of its own with a caption, which activation repaints.
+    mainWindow = CreateWindowA("STATIC", "ZKV: Tray[1] to Picture", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 900,
+                               600, 370, 400, nullptr, nullptr, appInstance, nullptr);
     createSchemeObjects();
     createGhostBitmap();
     jigsawOpen = true;
@@ -98,11 +200,20 @@ int main(int argc, char **argv)
     int barWidth = GetSystemMetrics(SM_CXVSCROLL), barHeight = GetSystemMetrics(SM_CYHSCROLL);
     CreateWindowA("zkvPic", "", WS_POPUP | WS_HSCROLL | WS_VSCROLL | WS_VISIBLE, 0, 0, 1280 + barWidth,
                   1024 + barHeight, nullptr, nullptr, appInstance, nullptr);
+    SetWindowPos(mainWindow, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetForegroundWindow(mainWindow);
+    SetFocus(mainWindow);
     RECT client;
     GetClientRect(pictureWindow, &client);
     pump();
     while (redrawNextBoardCell())
         ;
+    // The cells of a page, drawn one by one.
+    long pageCells = 0;
+    InvalidateRect(pictureWindow, nullptr, FALSE);
+    UpdateWindow(pictureWindow);
+    while (redrawNextBoardCell())
+        pageCells++;
     int n = js.cellSize;
     printf("%d pieces of %d x %d, cell %d, client %ld x %ld, view at %d,%d\n", js.pieceCount, js.pieceWidth,
            js.pieceHeight, n, client.right, client.bottom, js.boardScrollX, js.boardScrollY);
@@ -112,17 +223,18 @@ int main(int argc, char **argv)
     HBITMAP sourceBitmap = CreateCompatibleBitmap(dc, n, n);
     HGDIOBJ oldSource = SelectObject(source, sourceBitmap);
 
-    // A full repaint, cell by cell.
+    // A full repaint, cell by cell, as the main loop draws it.
     long cells = 0;
     double repaint = 0;
     for (int i = 0; i < repaints; i++) {
         Clock::time_point start = Clock::now();
         InvalidateRect(pictureWindow, nullptr, FALSE);
         UpdateWindow(pictureWindow);
-        while (redrawNextBoardCell())
-            cells++;
+        while (loopPass())
+            ;
         GdiFlush();
         repaint += since(start);
+        cells += pageCells;
     }
     // The floor: the same number of cell BitBlts into the window, at the cells' places.
     int across = client.right / js.pieceWidth + 1, down = client.bottom / js.pieceHeight + 1;
@@ -153,7 +265,10 @@ int main(int argc, char **argv)
     printf("drawPiece alone into the window: %.1f us a cell, %.1f x BitBlt\n", pieces, pieces / perBlit);
     printf("full repaint: %ld cells in %d repaints, %.1f us a cell (%.0f cells/s); BitBlt of a cell %.1f us (%.0f/s)\n",
            cells, repaints, perCell, 1e6 / perCell, perBlit, 1e6 / perBlit);
-    printf("  ratio to the floor: %.1f x BitBlt of a cell\n", perCell / perBlit);
+    printf("  ratio to the floor: %.1f x BitBlt of a cell; a page of %ld cells in %.1f ms, its BitBlts %.1f ms\n",
+           perCell / perBlit, cells / repaints, repaint / repaints / 1000, blits / repaints / 1000);
+
+    benchPlacements(placements, pieces);
 
     // Mouse moves with the ghost shown: hide, save, draw; unturned and turned.
     int piece = js.columns * 60 + 60;

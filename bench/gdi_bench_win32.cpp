@@ -3,19 +3,27 @@
 // A turned Traditional2 piece of the largest cell (151 pixels), drawn with
 // and without a brush into a memory bitmap and into a window, each timed over
 // many calls against one BitBlt of the same cell from a memory bitmap, with
-// drawPiece's work objects made on every call and kept. The parts of a
-// drawing are timed alone too, to show where the time goes. Then a 1280 x 1024
-// tray window of the smallest pieces is repainted, from the paint to the last
-// slot that the idle redraw draws, against as many BitBlts of a cell into it.
+// drawPiece's work objects made on every call and kept; then the same at the
+// smallest cell. The parts of a drawing are timed alone too, to show where
+// the time goes. Then a 1280 x 1024 tray window of the smallest pieces is
+// repainted, from the paint to the last slot that the idle redraw draws, as
+// the game's main loop runs it (the waiting messages handled between two
+// slots), against as many BitBlts of a cell into it.
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
+#include <initializer_list>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <vector>
 
 #include "app/app_win32.h"
+#include "board/board.h"
 #include "imaging/imaging_win32.h"
+#include "imaging/piece_pixels.h"
 #include "model/grid.h"
 #include "model/random.h"
 #include "model/status.h"
@@ -65,6 +73,29 @@ void report(const char *what, double us, double floor)
     printf("%-44s %9.1f us  %6.1f x BitBlt\n", what, us, us / floor);
 }
 
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// The floor of the target in use: one BitBlt of the cell from a memory bitmap.
+std::function<void()> cellFloor;
+
+// The work and the floor in turns, five rounds of count / 5 calls each,
+// so that a load on the machine weighs on both alike; medians of the rounds.
+template <typename Work>
+void compare(const char *what, int count, Work work)
+{
+    std::vector<double> works, floors;
+    for (int round = 0; round < 5; round++) {
+        floors.push_back(microseconds(count / 5 + 1, cellFloor));
+        works.push_back(microseconds(count / 5 + 1, work));
+    }
+    double w = median(works), f = median(floors);
+    printf("%-44s %9.1f us  %6.1f x BitBlt (%.1f us)\n", what, w, w / f, f);
+}
+
 void benchTarget(const char *name, HDC target, int count)
 {
     const JigsawStatus &js = jigsawStatus;
@@ -78,77 +109,60 @@ void benchTarget(const char *name, HDC target, int count)
     HGDIOBJ oldSource = SelectObject(source, sourceBitmap);
 
     printf("%s, cell %d x %d, %d calls each\n", name, n, n, count);
-    double floor = microseconds(count, [&] { BitBlt(target, 10, 10, n, n, source, 0, 0, SRCCOPY); });
+    cellFloor = [&] { BitBlt(target, 10, 10, n, n, source, 0, 0, SRCCOPY); };
+    double floor = microseconds(count, cellFloor);
     report("BitBlt of the cell (floor)", floor, floor);
     for (int kept = 0; kept < 2; kept++) {
         if (kept)
             createPieceWork(n);
         else
             releasePieceWork();
-        printf(kept ? " work objects kept (after):\n" : " work objects made on every call (before):\n");
+        printf(kept ? " work objects kept:\n" : " work objects made on every call:\n");
         lockPieceTable(true);
         pieceRecord(piece)->orientation = 1;
         lockPieceTable(false);
-        report("drawPiece, turned, with a brush", microseconds(count, [&] { drawPiece(piece, target, 10, 10, n, n, true, brush); }), floor);
-        report("drawPiece, turned, without a brush", microseconds(count, [&] { drawPiece(piece, target, 10, 10, n, n, false, nullptr); }), floor);
+        compare("drawPiece, turned, with a brush", count, [&] { drawPiece(piece, target, 10, 10, n, n, true, brush); });
+        compare("drawPiece, turned, without a brush", count, [&] { drawPiece(piece, target, 10, 10, n, n, false, nullptr); });
         lockPieceTable(true);
         pieceRecord(piece)->orientation = 0;
         lockPieceTable(false);
-        report("drawPiece, unturned, with a brush", microseconds(count, [&] { drawPiece(piece, target, 10, 10, n, n, true, brush); }), floor);
+        compare("drawPiece, unturned, with a brush", count, [&] { drawPiece(piece, target, 10, 10, n, n, true, brush); });
+        compare("drawPiece, unturned, without a brush", count, [&] { drawPiece(piece, target, 10, 10, n, n, false, nullptr); });
     }
 
-    // The parts, each alone.
-    report("  3 DCs + 3 bitmaps made and deleted", microseconds(count, [&] {
-        HDC dc[3];
-        HBITMAP b[3];
-        HGDIOBJ old[3];
-        for (int i = 0; i < 3; i++) {
-            dc[i] = CreateCompatibleDC(target);
-            b[i] = CreateCompatibleBitmap(target, n, n);
-            old[i] = SelectObject(dc[i], b[i]);
-        }
-        for (int i = 0; i < 3; i++) {
-            SelectObject(dc[i], old[i]);
-            DeleteObject(b[i]);
-            DeleteDC(dc[i]);
-        }
-    }), floor);
-    report("  of which 3 DCs alone", microseconds(count, [&] {
-        HDC dc[3];
-        for (int i = 0; i < 3; i++)
-            dc[i] = CreateCompatibleDC(target);
-        for (int i = 0; i < 3; i++)
-            DeleteDC(dc[i]);
-    }), floor);
-    report("  of which 3 bitmaps alone", microseconds(count, [&] {
-        HBITMAP b[3];
-        for (int i = 0; i < 3; i++)
-            b[i] = CreateCompatibleBitmap(target, n, n);
-        for (int i = 0; i < 3; i++)
-            DeleteObject(b[i]);
-    }), floor);
-    HDC work = CreateCompatibleDC(target);
-    HBITMAP workBitmap = CreateCompatibleBitmap(target, n, n);
+    // The parts, each alone: the mask drawn by the platform into a 32-bit
+    // DIB section, the composition in memory, the copy to the target.
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = n;
+    info.bmiHeader.biHeight = -n;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void *maskBits = nullptr;
+    HDC work = CreateCompatibleDC(nullptr);
+    HBITMAP workBitmap = CreateDIBSection(work, &info, DIB_RGB_COLORS, &maskBits, nullptr, 0);
     HGDIOBJ oldWork = SelectObject(work, workBitmap);
+    SelectObject(work, GetStockObject(WHITE_BRUSH));
+    HPEN pen = CreatePen(PS_SOLID, 0, RGB(255, 255, 0));
+    HGDIOBJ oldPen = SelectObject(work, pen);
     PieceOutline *outline = preparePieceOutline(piece, n, n, false);
-    report("  polygon mask", microseconds(count, [&] {
-        PatBlt(work, 0, 0, n, n, BLACKNESS);
+    printf("  (an outline of %d points)\n", outline->pointCount);
+    report("  mask: clear and polygon", microseconds(count, [&] {
+        memset(maskBits, 0, (size_t)n * n * 4);
         Polygon(work, (const POINT *)outline->points, outline->pointCount);
     }), floor);
-    report("  rotateCell (GetDIBits, turn, SetDIBitsToDevice)", microseconds(count, [&] { rotateCell(work, workBitmap, n, 1); }), floor);
+    GdiFlush();
+    std::vector<uint32_t> drawing((size_t)n * n, 0x123456);
     void *block = lockBlock(pictureHandle);
-    report("  picture copy (SetDIBitsToDevice)", microseconds(count, [&] {
-        SetDIBitsToDevice(work, 0, 0, n, n, 100, 100, 0, js.pictureHeight, pictureBits(block), (BITMAPINFO *)block,
-                          DIB_RGB_COLORS);
-    }), floor);
+    for (int rotation = 0; rotation < 2; rotation++) {
+        PieceComposition c = {(const uint32_t *)maskBits, n, pictureBits(block), js.pictureWidth, js.pictureHeight,
+                              outline->originX, outline->originY, n, n, rotation, drawing.data(), n, true, 0x405060};
+        report(rotation ? "  composition in memory, turned" : "  composition in memory, unturned",
+               microseconds(count, [&] { composePiece(c); }), floor);
+    }
     unlockBlock(pictureHandle);
-    report("  5 raster operations", microseconds(count, [&] {
-        BitBlt(work, 0, 0, n, n, source, 0, 0, SRCAND);
-        PatBlt(source, 0, 0, n, n, DSTINVERT);
-        BitBlt(source, 0, 0, n, n, work, 0, 0, SRCAND);
-        BitBlt(source, 0, 0, n, n, work, 0, 0, SRCPAINT);
-        BitBlt(target, 10, 10, n, n, source, 0, 0, SRCCOPY);
-    }), floor);
+    SelectObject(work, oldPen);
+    DeleteObject(pen);
     SelectObject(work, oldWork);
     DeleteObject(workBitmap);
     DeleteDC(work);
@@ -156,6 +170,18 @@ void benchTarget(const char *name, HDC target, int count)
     DeleteObject(sourceBitmap);
     DeleteDC(source);
     DeleteObject(brush);
+}
+
+// One pass of the game's main loop: the waiting messages, then its idle
+// drawing; false when nothing was left to draw.
+bool loopPass()
+{
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    return drawWhileIdle();
 }
 
 LRESULT CALLBACK trayBenchProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -196,12 +222,11 @@ void benchTrayRepaint(int rounds)
             createPieceWork(n);
         else
             releasePieceWork();
-        int drawn = 0;
         double us = microseconds(rounds, [&] {
             InvalidateRect(mainWindow, nullptr, FALSE);
             UpdateWindow(mainWindow);
-            while (redrawNextTraySlot())
-                drawn++;
+            while (loopPass())
+                ;
         });
         HDC dc = GetDC(mainWindow);
         HDC source = CreateCompatibleDC(dc);
@@ -214,12 +239,23 @@ void benchTrayRepaint(int rounds)
                 BitBlt(dc, x, y, n, n, source, 0, 0, SRCCOPY);
             }
         });
+        if (kept) {
+            MSG message;
+            // What a slot costs besides its drawing: a look at the queue
+            // (PeekMessage, or only its status), the window's device context.
+            printf("  PeekMessage on the empty queue %.1f us, GetQueueStatus %.1f us, GetDC and ReleaseDC %.1f us, "
+                   "drawPiece alone %.1f us\n",
+                   microseconds(2000, [&] { PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE); }),
+                   microseconds(2000, [&] { GetQueueStatus(QS_ALLINPUT); }),
+                   microseconds(2000, [&] { ReleaseDC(mainWindow, GetDC(mainWindow)); }),
+                   microseconds(2000, [&] { drawPiece(5, dc, 0, 0, n, n, true, schemeBrushes[1]); }));
+        }
         SelectObject(source, oldSource);
         DeleteObject(sourceBitmap);
         DeleteDC(source);
         ReleaseDC(mainWindow, dc);
-        printf(" work objects %s: %.0f slots/s (%d drawn per repaint), BitBlt floor %.0f cells/s, %.1f x BitBlt\n",
-               kept ? "kept (after)" : "made on every call (before)", slots / (us / 1e6), drawn / (rounds + 1),
+        printf(" work objects %s: %.0f slots/s, a page in %.1f ms, BitBlt floor %.0f cells/s, %.1f x BitBlt\n",
+               kept ? "kept" : "made on every call", slots / (us / 1e6), us / 1000,
                slots / (floor / 1e6), us / floor);
     }
     jigsawOpen = false;
@@ -233,25 +269,27 @@ void benchTrayRepaint(int rounds)
 int main(int argc, char **argv)
 {
     int count = argc > 1 ? atoi(argv[1]) : 2000;
-    // The largest cell a jigsaw has: two pieces of 112 pixels across a
-    // 224-pixel side, at the largest setting.
-    makeJigsaw(224, 224, PIECE_SIZE_MAX);
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, 400, 400);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    benchTarget("memory bitmap target", memory, count);
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
+    // The largest cell a jigsaw has (two pieces of 112 pixels across a
+    // 224-pixel side, at the largest setting) and the smallest.
+    for (int pieceSize : {PIECE_SIZE_MAX, PIECE_SIZE_MIN}) {
+        makeJigsaw(224, 224, pieceSize);
+        HDC screen = GetDC(nullptr);
+        HDC memory = CreateCompatibleDC(screen);
+        HBITMAP bitmap = CreateCompatibleBitmap(screen, 400, 400);
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        benchTarget("memory bitmap target", memory, count);
+        SelectObject(memory, old);
+        DeleteObject(bitmap);
+        DeleteDC(memory);
+        ReleaseDC(nullptr, screen);
 
-    HWND window = CreateWindowA("STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 400, 400, nullptr, nullptr,
-                                GetModuleHandleA(nullptr), nullptr);
-    HDC dc = GetDC(window);
-    benchTarget("window target", dc, count);
-    ReleaseDC(window, dc);
-    DestroyWindow(window);
+        HWND window = CreateWindowA("STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 400, 400, nullptr, nullptr,
+                                    GetModuleHandleA(nullptr), nullptr);
+        HDC dc = GetDC(window);
+        benchTarget("window target", dc, count);
+        ReleaseDC(window, dc);
+        DestroyWindow(window);
+    }
 
     benchTrayRepaint(argc > 2 ? atoi(argv[2]) : 5);
     return 0;

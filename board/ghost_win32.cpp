@@ -8,11 +8,19 @@
 
 GhostState ghost;
 
+// A 32-bit DIB section: selecting a bitmap compatible with a window into a
+// memory device context cost a few hundred microseconds a time under Wine,
+// more than the whole move of the ghost; the saved pixels are the same.
 void createGhostBitmap()
 {
-    HDC trayDc = GetDC(mainWindow);
-    ghost.bitmap = CreateCompatibleBitmap(trayDc, jigsawStatus.cellSize, jigsawStatus.cellSize);
-    ReleaseDC(mainWindow, trayDc);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = jigsawStatus.cellSize;
+    info.bmiHeader.biHeight = jigsawStatus.cellSize;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void *bits = nullptr;
+    ghost.bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
 }
 
 void releaseGhostBitmap()

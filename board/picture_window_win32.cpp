@@ -38,6 +38,18 @@ void paintBoardBackground(HWND window, RECT *out)
     EndPaint(window, &paint);
 }
 
+// A press on the board while the tray window is in front is answered
+// without activating the picture window: the focus stays with the tray
+// window, and the piece is drawn without waiting for both windows to be
+// activated in turn and both captions repainted. From another program, or
+// on the frame, the caption or a scroll bar, the press activates as usual.
+static LRESULT mouseActivation(HWND window, WPARAM wParam, LPARAM lParam)
+{
+    if (LOWORD(lParam) == HTCLIENT && mainWindow && GetForegroundWindow() == mainWindow)
+        return MA_NOACTIVATE;
+    return DefWindowProcA(window, WM_MOUSEACTIVATE, wParam, lParam);
+}
+
 static void paintBoard(HWND window)
 {
     RECT update;
@@ -104,6 +116,8 @@ LRESULT CALLBACK pictureWindowProc(HWND window, UINT message, WPARAM wParam, LPA
         trackGhost(x, y, false);
         trackGhost(x, y, true);
         return 0;
+    case WM_MOUSEACTIVATE:
+        return mouseActivation(window, wParam, lParam);
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
         SetFocus(mainWindow);

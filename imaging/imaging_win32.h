@@ -10,8 +10,8 @@
 
 // Brushes of the scheme colour table, same index; null while no jigsaw is open.
 extern HBRUSH schemeBrushes[SCHEME_COLOURS];
-// The source and target blocks through which a cell is turned: cellSize
-// square picture blocks, there only while turned pieces can exist.
+// Two cellSize square picture blocks, there only while turned pieces can
+// exist; without them drawPiece shows every piece unturned.
 extern BlockHandle rotationSource;
 extern BlockHandle rotationTarget;
 
@@ -37,13 +37,10 @@ void drawSamplePiece(HWND pane);
 // rectangle at (x, y) of target, turned by its orientation, over brush or,
 // without one, over what the target shows there. The target is written once.
 void drawPiece(int piece, HDC target, int x, int y, int width, int height, bool centred, HBRUSH brush);
-// Turns the n x n content of the bitmap selected in dc clockwise by
-// orientation quarter turns, through the rotation blocks.
-void rotateCell(HDC dc, HBITMAP bitmap, int n, int orientation);
 void createRotationBlocks();
 void releaseRotationBlocks();
-// drawPiece's memory contexts and bitmaps, kept at side x side for the life
-// of the jigsaw's windows; a drawing they cannot serve makes its own.
+// drawPiece's memory contexts and DIB sections, kept at side x side for the
+// life of the jigsaw's windows; a larger drawing makes its own.
 void createPieceWork(int side);
 void releasePieceWork();
 

@@ -1,6 +1,7 @@
 // piece_pixels.cpp: the pixel arithmetic of drawing a piece: the clipped picture copy, quarter turns of a cell, the square shape's border lines
 #include "imaging/piece_pixels.h"
 
+#include <stddef.h>
 #include <string.h>
 
 #include "imaging/picture.h"
@@ -57,6 +58,81 @@ void rotatePixels(const uint8_t *source, uint8_t *target, int n, int orientation
             q[1] = p[1];
             q[2] = p[2];
         }
+    }
+}
+
+// Narrows [lo, hi) to the steps k at which start + k x step lies in [0,
+// limit); the range may come out empty, hi <= lo.
+static void clipSteps(int start, int step, int limit, int *lo, int *hi)
+{
+    if (step == 0) {
+        if (start < 0 || start >= limit)
+            *hi = *lo;
+    } else if (step > 0) {
+        *lo = start < 0 ? (-start > *lo ? -start : *lo) : *lo;
+        *hi = limit - start < *hi ? limit - start : *hi;
+    } else {
+        *hi = start + 1 < *hi ? start + 1 : *hi;
+        *lo = start - limit + 1 > *lo ? start - limit + 1 : *lo;
+    }
+}
+
+// A run of pixels whose source lies off the picture: the piece there is black.
+static void composeBlack(const uint32_t *m, ptrdiff_t step, int count, uint32_t *o, bool fill, uint32_t background)
+{
+    for (int k = 0; k < count; k++, m += step, o++) {
+        if (*m)
+            *o = 0;
+        else if (fill)
+            *o = background;
+    }
+}
+
+static void composePicture(const uint32_t *m, ptrdiff_t step, const uint8_t *p, ptrdiff_t pictureStep, int count,
+                           uint32_t *o, bool fill, uint32_t background)
+{
+    for (int k = 0; k < count; k++, m += step, p += pictureStep, o++) {
+        uint32_t mask = *m;
+        if (mask)
+            *o = mask & 0xFF ? (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 : 0;
+        else if (fill)
+            *o = background;
+    }
+}
+
+void composePiece(const PieceComposition &c)
+{
+    int n = c.width;
+    ptrdiff_t rowBytes = c.picture ? (ptrdiff_t)pictureStride(c.pictureWidth) : 0;
+    for (int dy = 0; dy < c.height; dy++) {
+        // The source pixel of the row's first target pixel, and the source's
+        // step from one target pixel to the next: turning by a quarter
+        // clockwise puts source (x, y) at (n - 1 - y, x).
+        int sx, sy, dx, dy1;
+        switch (c.rotation) {
+        case 1: sx = dy, sy = n - 1, dx = 0, dy1 = -1; break;
+        case 2: sx = n - 1, sy = n - 1 - dy, dx = -1, dy1 = 0; break;
+        case 3: sx = n - 1 - dy, sy = 0, dx = 0, dy1 = 1; break;
+        default: sx = 0, sy = dy, dx = 1, dy1 = 0; break;
+        }
+        const uint32_t *m = c.mask + (ptrdiff_t)sy * c.maskStride + sx;
+        ptrdiff_t maskStep = (ptrdiff_t)dy1 * c.maskStride + dx;
+        uint32_t *o = c.out + (ptrdiff_t)dy * c.outStride;
+        int px = c.originX + sx, py = c.originY + sy;
+        int lo = 0, hi = c.picture ? c.width : 0;
+        clipSteps(px, dx, c.pictureWidth, &lo, &hi);
+        clipSteps(py, dy1, c.pictureHeight, &lo, &hi);
+        if (hi <= lo)
+            lo = hi = 0;
+        composeBlack(m, maskStep, lo, o, c.fill, c.background);
+        if (hi > lo) {
+            // Picture rows are stored bottom-up: a step down the screen is a row back.
+            const uint8_t *p = c.picture + (ptrdiff_t)(c.pictureHeight - 1 - (py + lo * dy1)) * rowBytes +
+                               3 * (ptrdiff_t)(px + lo * dx);
+            composePicture(m + lo * maskStep, maskStep, p, 3 * dx - dy1 * rowBytes, hi - lo, o + lo, c.fill,
+                           c.background);
+        }
+        composeBlack(m + hi * maskStep, maskStep, c.width - hi, o + hi, c.fill, c.background);
     }
 }
 

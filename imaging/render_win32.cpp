@@ -1,6 +1,8 @@
 // render_win32.cpp: drawing a piece from the picture through its outline, turned, over a brush or over the target
 #include <windows.h>
 
+#include <string.h>
+
 #include "imaging/imaging_win32.h"
 #include "imaging/piece_pixels.h"
 #include "messages/feedback_win32.h"
@@ -28,25 +30,6 @@ void releaseRotationBlocks()
     }
 }
 
-// Without both blocks of the cell's size the content stays as it is: the
-// piece is then shown unturned rather than through a block too small for it.
-void rotateCell(HDC dc, HBITMAP bitmap, int n, int orientation)
-{
-    if (!rotationSource || !rotationTarget)
-        return;
-    void *source = lockBlock(rotationSource);
-    void *target = lockBlock(rotationTarget);
-    const PictureHeader *s = (const PictureHeader *)source, *t = (const PictureHeader *)target;
-    if (s->width == n && s->height == n && t->width == n && t->height == n) {
-        GetDIBits(dc, bitmap, 0, n, pictureBits(source), (BITMAPINFO *)source, DIB_RGB_COLORS);
-        initPictureHeader((PictureHeader *)source, n, n);
-        rotatePixels(pictureBits(source), pictureBits(target), n, orientation);
-        SetDIBitsToDevice(dc, 0, 0, n, n, 0, 0, 0, n, pictureBits(target), (BITMAPINFO *)target, DIB_RGB_COLORS);
-    }
-    unlockBlock(rotationTarget);
-    unlockBlock(rotationSource);
-}
-
 static void drawSquareBorderLines(HDC dc, int piece, const PieceOutline *outline)
 {
     BorderLine lines[4];
@@ -57,153 +40,175 @@ static void drawSquareBorderLines(HDC dc, int piece, const PieceOutline *outline
     }
 }
 
-static void copyPicturePart(HDC dc, const PieceOutline *outline, int width, int height)
-{
-    const JigsawStatus &js = jigsawStatus;
-    PictureCopy copy;
-    if (!pictureHandle ||
-        !clipPictureCopy(outline->originX, outline->originY, width, height, js.pictureWidth, js.pictureHeight, &copy))
-        return;
-    void *block = lockBlock(pictureHandle);
-    SetDIBitsToDevice(dc, copy.destX, copy.destY, copy.width, copy.height, copy.sourceX, copy.sourceRow, 0,
-                      js.pictureHeight, pictureBits(block), (BITMAPINFO *)block, DIB_RGB_COLORS);
-    unlockBlock(pictureHandle);
-}
-
-// The three memory device contexts of drawPiece with their bitmaps: made
-// once with the scheme objects at the jigsaw's cell size, since making them
-// on every call cost most of a drawing's time.
+// drawPiece's work objects: two 32-bit DIB sections, each in a memory
+// device context of its own, the mask (drawn by the platform from the
+// outline) and the drawing (the background, and then the piece composed
+// over it in memory from the mask and the picture block, turned in the same
+// pass). Made once with the scheme objects at the jigsaw's cell size, since
+// making them on every call cost most of a drawing's time; a drawing larger
+// than they are makes its own. The drawing reaches the target in one copy.
 struct PieceWork {
-    HDC mask, background, image;
-    HBITMAP bitmaps[3];
-    HGDIOBJ old[3];
+    HDC maskDc, drawingDc;
+    HBITMAP maskSection, drawingSection;
+    uint32_t *mask, *drawing;
+    HGDIOBJ oldMask, oldDrawing, oldBrush, oldPen;
+    HPEN outlinePen;
     int side;
-    WORD bitsPerPixel;
 };
 static PieceWork pieceWork;
 
-static WORD bitmapDepth(HBITMAP bitmap)
+static HBITMAP makeSection(HDC dc, int side, uint32_t **bits)
 {
-    BITMAP info;
-    if (!bitmap || !GetObjectA(bitmap, sizeof info, &info))
-        return 0;
-    return info.bmBitsPixel;
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = side;
+    info.bmiHeader.biHeight = -side; // rows from the top
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void *pixels = nullptr;
+    HBITMAP section = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+    *bits = (uint32_t *)pixels;
+    return section && pixels ? section : nullptr;
 }
 
-// Makes the three contexts and w x h bitmaps compatible with reference.
-static bool makeWork(PieceWork *work, HDC reference, int w, int h)
+static bool makeWork(PieceWork *work, int side)
 {
-    HDC *dcs[3] = {&work->mask, &work->background, &work->image};
-    for (int i = 0; i < 3; i++) {
-        *dcs[i] = CreateCompatibleDC(reference);
-        work->bitmaps[i] = CreateCompatibleBitmap(reference, w, h);
-        work->old[i] = *dcs[i] && work->bitmaps[i] ? SelectObject(*dcs[i], work->bitmaps[i]) : nullptr;
-    }
-    return work->old[0] && work->old[1] && work->old[2];
+    work->maskDc = CreateCompatibleDC(nullptr);
+    work->drawingDc = CreateCompatibleDC(nullptr);
+    work->outlinePen = CreatePen(PS_SOLID, 0, RGB(255, 255, 0));
+    if (!work->maskDc || !work->drawingDc || !work->outlinePen)
+        return false;
+    work->maskSection = makeSection(work->maskDc, side, &work->mask);
+    work->drawingSection = makeSection(work->drawingDc, side, &work->drawing);
+    if (!work->maskSection || !work->drawingSection)
+        return false;
+    work->oldMask = SelectObject(work->maskDc, work->maskSection);
+    work->oldDrawing = SelectObject(work->drawingDc, work->drawingSection);
+    work->oldBrush = SelectObject(work->maskDc, GetStockObject(WHITE_BRUSH));
+    work->oldPen = SelectObject(work->maskDc, work->outlinePen);
+    work->side = side;
+    return work->oldMask && work->oldDrawing;
 }
 
 static void releaseWork(PieceWork *work)
 {
-    HDC *dcs[3] = {&work->mask, &work->background, &work->image};
-    for (int i = 0; i < 3; i++) {
-        if (*dcs[i] && work->old[i])
-            SelectObject(*dcs[i], work->old[i]);
-        if (work->bitmaps[i])
-            DeleteObject(work->bitmaps[i]);
-        if (*dcs[i])
-            DeleteDC(*dcs[i]);
+    if (work->maskDc) {
+        if (work->oldPen)
+            SelectObject(work->maskDc, work->oldPen);
+        if (work->oldBrush)
+            SelectObject(work->maskDc, work->oldBrush);
+        if (work->oldMask)
+            SelectObject(work->maskDc, work->oldMask);
+        DeleteDC(work->maskDc);
     }
+    if (work->drawingDc) {
+        if (work->oldDrawing)
+            SelectObject(work->drawingDc, work->oldDrawing);
+        DeleteDC(work->drawingDc);
+    }
+    if (work->maskSection)
+        DeleteObject(work->maskSection);
+    if (work->drawingSection)
+        DeleteObject(work->drawingSection);
+    if (work->outlinePen)
+        DeleteObject(work->outlinePen);
     *work = PieceWork();
 }
 
 void createPieceWork(int side)
 {
     releasePieceWork();
-    if (side <= 0)
-        return;
-    HDC screen = GetDC(nullptr);
-    if (makeWork(&pieceWork, screen, side, side)) {
-        pieceWork.side = side;
-        pieceWork.bitsPerPixel = bitmapDepth(pieceWork.bitmaps[0]);
-    } else {
+    if (side > 0 && !makeWork(&pieceWork, side))
         releaseWork(&pieceWork);
-    }
-    ReleaseDC(nullptr, screen);
 }
 
 void releasePieceWork() { releaseWork(&pieceWork); }
 
-// The kept objects serve a drawing that fits in them and whose target makes
-// bitmaps of their depth (a window's, or a memory context holding a bitmap
-// like theirs); a turned drawing needs their exact side, since the turn
-// reads the whole bitmap.
-static bool keptWorkServes(HDC target, int width, int height, int rotation)
+// The mask: the outline's polygon filled white, black around it, its
+// border drawn with the outline's pen, which marks the pixels that show the
+// outline black; the square shape's border lines are drawn with the same
+// pen in a mix that marks only what lies inside the piece.
+static void drawMask(const PieceWork *work, int piece, const PieceOutline *outline, int width, int height)
 {
-    if (!pieceWork.side || width > pieceWork.side || height > pieceWork.side)
+    HDC dc = work->maskDc;
+    for (int y = 0; y < height; y++)
+        memset(work->mask + (size_t)y * work->side, 0, (size_t)width * sizeof(uint32_t));
+    Polygon(dc, (const POINT *)outline->points, outline->pointCount);
+    if (jigsawStatus.pieceShape == SHAPE_SQUARE && piece >= 0) {
+        int oldMix = SetROP2(dc, R2_MASKPEN);
+        drawSquareBorderLines(dc, piece, outline);
+        SetROP2(dc, oldMix);
+    }
+}
+
+// A solid brush's colour as a 32-bit pixel; false for any other brush.
+static bool solidColour(HBRUSH brush, uint32_t *pixel)
+{
+    LOGBRUSH info;
+    if (!GetObjectA(brush, sizeof info, &info) || info.lbStyle != BS_SOLID || (info.lbColor >> 24) != 0)
         return false;
-    if (rotation != 0 && (width != pieceWork.side || height != pieceWork.side))
-        return false;
-    if (GetObjectType(target) != OBJ_MEMDC)
-        return GetDeviceCaps(target, BITSPIXEL) * GetDeviceCaps(target, PLANES) == pieceWork.bitsPerPixel;
-    return bitmapDepth((HBITMAP)GetCurrentObject(target, OBJ_BITMAP)) == pieceWork.bitsPerPixel;
+    *pixel = (uint32_t)GetRValue(info.lbColor) << 16 | (uint32_t)GetGValue(info.lbColor) << 8 | GetBValue(info.lbColor);
+    return true;
 }
 
 void drawPiece(int piece, HDC target, int x, int y, int width, int height, bool centred, HBRUSH brush)
 {
     PieceOutline *outline = preparePieceOutline(piece, width, height, centred);
-    const POINT *points = (const POINT *)outline->points;
     int rotation = outline->rotation;
     if (rotation != 0 && width != height) {
         // Reported once; the piece is drawn unturned.
         reportInternalError(mainWindow, "Attempt to rotate non-square piece");
         rotation = 0;
     }
+    // Turned pieces exist only while the rotation blocks do; without them
+    // the piece is shown unturned.
+    if (!rotationSource || !rotationTarget)
+        rotation = 0;
+    if (width <= 0 || height <= 0)
+        return;
 
     PieceWork made = {};
     PieceWork *work = &pieceWork;
-    if (!keptWorkServes(target, width, height, rotation)) {
+    if (width > pieceWork.side || height > pieceWork.side) {
         work = &made;
-        if (!makeWork(work, target, width, height)) {
+        if (!makeWork(work, width > height ? width : height)) {
             releaseWork(work);
             return;
         }
     }
-    HDC maskDc = work->mask, backgroundDc = work->background, imageDc = work->image;
-    HBITMAP mask = work->bitmaps[0], image = work->bitmaps[2];
+    drawMask(work, piece, outline, width, height);
 
-    // The mask: white inside the piece, its border included, black outside.
-    SelectObject(maskDc, GetStockObject(BLACK_BRUSH));
-    PatBlt(maskDc, 0, 0, width, height, PATCOPY);
-    SelectObject(maskDc, GetStockObject(WHITE_BRUSH));
-    SelectObject(maskDc, GetStockObject(WHITE_PEN));
-    Polygon(maskDc, points, outline->pointCount);
-    if (rotation != 0)
-        rotateCell(maskDc, mask, width, rotation);
-
-    // Black where the picture does not reach, as in a new bitmap.
-    PatBlt(imageDc, 0, 0, width, height, BLACKNESS);
-    copyPicturePart(imageDc, outline, width, height);
-    Polyline(imageDc, points, outline->pointCount);
-    if (jigsawStatus.pieceShape == SHAPE_SQUARE && piece >= 0)
-        drawSquareBorderLines(imageDc, piece, outline);
-    if (rotation != 0)
-        rotateCell(imageDc, image, width, rotation);
-
-    BitBlt(imageDc, 0, 0, width, height, maskDc, 0, 0, SRCAND);
-    HGDIOBJ oldBrush = nullptr;
-    if (brush) {
-        oldBrush = SelectObject(backgroundDc, brush);
-        PatBlt(backgroundDc, 0, 0, width, height, PATCOPY);
-    } else {
-        BitBlt(backgroundDc, 0, 0, width, height, target, x, y, SRCCOPY);
+    PieceComposition c = {};
+    c.fill = brush && solidColour(brush, &c.background);
+    if (brush && !c.fill) {
+        HGDIOBJ old = SelectObject(work->drawingDc, brush);
+        PatBlt(work->drawingDc, 0, 0, width, height, PATCOPY);
+        SelectObject(work->drawingDc, old);
+    } else if (!brush) {
+        BitBlt(work->drawingDc, 0, 0, width, height, target, x, y, SRCCOPY);
     }
-    PatBlt(maskDc, 0, 0, width, height, DSTINVERT);
-    BitBlt(backgroundDc, 0, 0, width, height, maskDc, 0, 0, SRCAND);
-    BitBlt(backgroundDc, 0, 0, width, height, imageDc, 0, 0, SRCPAINT);
-    BitBlt(target, x, y, width, height, backgroundDc, 0, 0, SRCCOPY);
+    // The platform's drawing is done before the pixels are read.
+    GdiFlush();
 
-    if (oldBrush)
-        SelectObject(backgroundDc, oldBrush);
+    const JigsawStatus &js = jigsawStatus;
+    void *block = pictureHandle ? lockBlock(pictureHandle) : nullptr;
+    c.mask = work->mask;
+    c.maskStride = work->side;
+    c.picture = block ? pictureBits(block) : nullptr;
+    c.pictureWidth = js.pictureWidth;
+    c.pictureHeight = js.pictureHeight;
+    c.originX = outline->originX;
+    c.originY = outline->originY;
+    c.width = width;
+    c.height = height;
+    c.rotation = rotation;
+    c.out = work->drawing;
+    c.outStride = work->side;
+    composePiece(c);
+    if (block)
+        unlockBlock(pictureHandle);
+
+    BitBlt(target, x, y, width, height, work->drawingDc, 0, 0, SRCCOPY);
     if (work == &made)
         releaseWork(work);
 }

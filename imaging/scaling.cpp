@@ -1,6 +1,8 @@
 // scaling.cpp: the program's own picture scaler (box reduction, fixed-point bilinear enlargement) and fitted sizes
 #include "imaging/scaling.h"
 
+#include <string.h>
+
 #include "imaging/picture.h"
 #include "model/system.h"
 
@@ -90,27 +92,35 @@ static void sumColumns(const uint8_t *first, size_t stride, int rows, int bytes,
 }
 
 #ifdef SCALE_SSE2
-// The same 16 columns at a time, down all the rows in two registers.
+// The same row after row, each one added into the line of sums 16 bytes at a
+// time: the line stays in the first-level cache while the rows stream past,
+// fetched ahead past it (a prefetch reads nothing the program sees, so one
+// past the picture's end is harmless).
+#define PREFETCH_AHEAD 1024
 SSE2_FUNCTION static void sumColumnsSse2(const uint8_t *first, size_t stride, int rows, int bytes, uint16_t *columns)
 {
     __m128i zero = _mm_setzero_si128();
-    int i = 0;
-    for (; i + 16 <= bytes; i += 16) {
-        __m128i low = zero, high = zero;
-        const uint8_t *p = first + i;
-        for (int y = 0; y < rows; y++, p += stride) {
-            __m128i bytes16 = _mm_loadu_si128((const __m128i *)p);
-            low = _mm_add_epi16(low, _mm_unpacklo_epi8(bytes16, zero));
-            high = _mm_add_epi16(high, _mm_unpackhi_epi8(bytes16, zero));
-        }
-        _mm_storeu_si128((__m128i *)(columns + i), low);
-        _mm_storeu_si128((__m128i *)(columns + i + 8), high);
+    int whole = bytes / 16 * 16;
+    for (int i = 0; i < whole; i += 16) {
+        _mm_prefetch((const char *)(first + i + PREFETCH_AHEAD), _MM_HINT_NTA);
+        __m128i bytes16 = _mm_loadu_si128((const __m128i *)(first + i));
+        _mm_storeu_si128((__m128i *)(columns + i), _mm_unpacklo_epi8(bytes16, zero));
+        _mm_storeu_si128((__m128i *)(columns + i + 8), _mm_unpackhi_epi8(bytes16, zero));
     }
-    for (; i < bytes; i++) {
-        unsigned sum = 0;
-        for (int y = 0; y < rows; y++)
-            sum += first[i + y * stride];
-        columns[i] = (uint16_t)sum;
+    for (int i = whole; i < bytes; i++)
+        columns[i] = first[i];
+    for (int y = 1; y < rows; y++) {
+        const uint8_t *row = first + y * stride;
+        for (int i = 0; i < whole; i += 16) {
+            _mm_prefetch((const char *)(row + i + PREFETCH_AHEAD), _MM_HINT_NTA);
+            __m128i bytes16 = _mm_loadu_si128((const __m128i *)(row + i));
+            __m128i low = _mm_loadu_si128((const __m128i *)(columns + i));
+            __m128i high = _mm_loadu_si128((const __m128i *)(columns + i + 8));
+            _mm_storeu_si128((__m128i *)(columns + i), _mm_add_epi16(low, _mm_unpacklo_epi8(bytes16, zero)));
+            _mm_storeu_si128((__m128i *)(columns + i + 8), _mm_add_epi16(high, _mm_unpackhi_epi8(bytes16, zero)));
+        }
+        for (int i = whole; i < bytes; i++)
+            columns[i] = (uint16_t)(columns[i] + row[i]);
     }
 }
 #endif
@@ -212,8 +222,118 @@ static void reduceByColumnSums(const uint8_t *source, int W, int H, uint8_t *tar
     }
 }
 
+#ifdef SCALE_SSE2
+// The second pass of a box row in vectors, for boxes of up to 8 columns whose
+// sums 16 bits hold: two boxes at a time, each box's three sums added from
+// its columns of the line in one half of a register (a wider box's last
+// column through a mask), and divided in single precision: the truncated
+// product (s + 1/2) x 1/n is s / n truncated, since s / n lies at least
+// 1/(2n) from the next whole number and the product's error stays below
+// 256 x 2^-23, under that for every n up to 4096.
+#define VECTOR_BOX_COLUMNS 8
+#define VECTOR_BOX_AREA 4096
+
+struct BoxPair {
+    int32_t start[2];   // the boxes' first bytes in the line
+    int32_t last[2];    // the byte of a wider box's last column (masked off for a narrow one)
+    uint32_t wider[4];  // the mask of that column, per box
+    float inverse[2][8]; // 1/n for each lane, for the two row counts of a box
+};
+
+SSE2_FUNCTION static __m128i loadPair(const uint16_t *line, int32_t first, int32_t second)
+{
+    return _mm_unpacklo_epi64(_mm_loadl_epi64((const __m128i *)(line + first)),
+                              _mm_loadl_epi64((const __m128i *)(line + second)));
+}
+
+template <int K>
+SSE2_FUNCTION static void averageBoxRow(const uint16_t *line, const BoxPair *pairs, int w, int rowsIndex, uint8_t *out)
+{
+    __m128i zero = _mm_setzero_si128();
+    __m128 half = _mm_set1_ps(0.5f);
+    for (int c = 0; c < w; c += 2, pairs++) {
+        const BoxPair &p = *pairs;
+        __m128i sums = _mm_and_si128(loadPair(line, p.last[0], p.last[1]), _mm_loadu_si128((const __m128i *)p.wider));
+        for (int t = 0; t < K; t++)
+            sums = _mm_add_epi16(sums, loadPair(line, p.start[0] + 3 * t, p.start[1] + 3 * t));
+        const float *inverse = p.inverse[rowsIndex];
+        __m128 low = _mm_mul_ps(_mm_add_ps(_mm_cvtepi32_ps(_mm_unpacklo_epi16(sums, zero)), half), _mm_loadu_ps(inverse));
+        __m128 high =
+            _mm_mul_ps(_mm_add_ps(_mm_cvtepi32_ps(_mm_unpackhi_epi16(sums, zero)), half), _mm_loadu_ps(inverse + 4));
+        __m128i words = _mm_packs_epi32(_mm_cvttps_epi32(low), _mm_cvttps_epi32(high));
+        __m128i bytes = _mm_packus_epi16(words, words);
+        uint32_t first = (uint32_t)_mm_cvtsi128_si32(bytes), second = (uint32_t)_mm_cvtsi128_si32(_mm_srli_si128(bytes, 4));
+        // Four bytes a box, the fourth overwritten by the next box; the row's
+        // last box writes its three alone.
+        if (c + 2 < w) {
+            memcpy(out + 3 * c, &first, 4);
+            memcpy(out + 3 * c + 3, &second, 4);
+        } else {
+            memcpy(out + 3 * c, &first, 3);
+            if (c + 1 < w)
+                memcpy(out + 3 * c + 3, &second, 3);
+        }
+    }
+}
+
+typedef void BoxRow(const uint16_t *, const BoxPair *, int, int, uint8_t *);
+
+// Rows summed into the line, then each box row's averages in vectors; false
+// when the sizes ask for more than the vectors hold or no memory is left,
+// and the caller reduces another way to the same bytes.
+static bool reduceInVectors(const uint8_t *source, int W, int H, uint8_t *target, int w, int h)
+{
+    static BoxRow *const rows[VECTOR_BOX_COLUMNS] = {averageBoxRow<1>, averageBoxRow<2>, averageBoxRow<3>,
+                                                     averageBoxRow<4>, averageBoxRow<5>, averageBoxRow<6>,
+                                                     averageBoxRow<7>, averageBoxRow<8>};
+    int k = W / w, fewestRows = H / h;
+    if (!useSse2() || k > VECTOR_BOX_COLUMNS || (k + 1) * (fewestRows + 1) > VECTOR_BOX_AREA ||
+        (k + 1) * (fewestRows + 1) * 255 > 65535)
+        return false;
+    // The line with zeros past its end for the last box's loads, then the pairs.
+    uint64_t lineLength = (3 * (uint64_t)W + 3 * (uint64_t)k + 8 + 7) / 8 * 8;
+    uint64_t pairCount = ((uint64_t)w + 1) / 2;
+    uint64_t length = 16 + 2 * lineLength + pairCount * sizeof(BoxPair);
+    if (length > UINT32_MAX)
+        return false;
+    BlockHandle handle = allocBlock((uint32_t)length, true);
+    if (!handle)
+        return false;
+    uint8_t *block = (uint8_t *)lockBlock(handle);
+    uint16_t *line = (uint16_t *)(block + (16 - (uintptr_t)block % 16) % 16);
+    BoxPair *pairs = (BoxPair *)(line + lineLength);
+    for (int c = 0, x0 = 0; c < w; c++) {
+        int x1 = (int)((int64_t)(c + 1) * W / w);
+        BoxPair &p = pairs[c / 2];
+        int half = c % 2;
+        p.start[half] = 3 * x0;
+        p.last[half] = 3 * (x0 + k);
+        p.wider[2 * half] = x1 - x0 > k ? 0xFFFFFFFFu : 0;
+        p.wider[2 * half + 1] = x1 - x0 > k ? 0x0000FFFFu : 0;
+        for (int rowsIndex = 0; rowsIndex < 2; rowsIndex++)
+            for (int lane = 0; lane < 4; lane++)
+                p.inverse[rowsIndex][4 * half + lane] = 1.0f / (float)((x1 - x0) * (fewestRows + rowsIndex));
+        x0 = x1;
+    }
+    uint64_t sourceStride = pictureStride(W), targetStride = pictureStride(w);
+    BoxRow *averageRow = rows[k - 1];
+    for (int r = 0; r < h; r++) {
+        int y0 = (int)((int64_t)r * H / h), y1 = (int)((int64_t)(r + 1) * H / h);
+        sumColumnsSse2(source + y0 * sourceStride, (size_t)sourceStride, y1 - y0, 3 * W, line);
+        averageRow(line, pairs, w, y1 - y0 - fewestRows, target + r * targetStride);
+    }
+    unlockBlock(handle);
+    freeBlock(handle);
+    return true;
+}
+#endif
+
 void reducePixels(const uint8_t *source, int W, int H, uint8_t *target, int w, int h)
 {
+#ifdef SCALE_SSE2
+    if (reduceInVectors(source, W, H, target, w, h))
+        return;
+#endif
     uint64_t largestBox = (uint64_t)(W / w + 1) * (uint64_t)(H / h + 1);
     bool narrow = largestBox * 255 <= UINT32_MAX;
     // A column sum holds at most (H / h + 1) x 255: 16 bits hold it for

@@ -137,4 +137,56 @@ TEST(SquareBorderLines, BorderPiecesGetALineOnePixelInsideEachBorderEdge)
     }
 }
 
+// A 7 x 7 cell over a 5 x 4 picture, at origins on every side of it and past
+// it, in every orientation, over a background and over what the drawing
+// held: each pixel is what the unturned piece shows at the place the turn
+// moves it from, and nothing outside the picture is read (the sanitizers
+// see the picture's exact bytes).
+TEST(PieceComposition, TurnsTheMaskedPictureOverTheBackgroundInOnePass)
+{
+    const int n = 7, W = 5, H = 4;
+    std::vector<uint8_t> picture((size_t)pictureStride(W) * H);
+    for (int y = 0; y < H; y++)
+        for (int x = 0; x < W; x++) {
+            uint8_t *p = picture.data() + (H - 1 - y) * pictureStride(W) + 3 * x;
+            p[0] = (uint8_t)(x + 1), p[1] = (uint8_t)(y + 1), p[2] = 0x80;
+        }
+    std::vector<uint32_t> mask(n * n, 0);
+    for (int y = 1; y < 6; y++)
+        for (int x = 1; x < 5 + y % 2; x++)
+            mask[y * n + x] = MASK_INSIDE;
+    for (int x = 1; x < 5; x++)
+        mask[1 * n + x] &= MASK_OUTLINE_PEN;
+    const uint32_t background = 0x00ABCDEF, held = 0x00123456;
+    for (int originY = -8; originY <= 5; originY++)
+        for (int originX = -8; originX <= 6; originX++)
+            for (int rotation = 0; rotation < 4; rotation++)
+                for (bool fill : {true, false}) {
+                    std::vector<uint32_t> out(n * n, held);
+                    PieceComposition c = {mask.data(), n, picture.data(), W, H, originX, originY, n, n, rotation,
+                                          out.data(), n, fill, background};
+                    composePiece(c);
+                    for (int y = 0; y < n; y++)
+                        for (int x = 0; x < n; x++) {
+                            uint32_t m = mask[y * n + x], want;
+                            int px = originX + x, py = originY + y;
+                            if (!m)
+                                want = fill ? background : held;
+                            else if (!(m & 0xFF) || px < 0 || py < 0 || px >= W || py >= H)
+                                want = 0;
+                            else
+                                want = 0x800000u | (uint32_t)(py + 1) << 8 | (uint32_t)(px + 1);
+                            int tx = x, ty = y;
+                            for (int turn = 0; turn < rotation; turn++) {
+                                int turned = n - 1 - ty;
+                                ty = tx;
+                                tx = turned;
+                            }
+                            ASSERT_EQ(out[ty * n + tx], want) << "origin " << originX << "," << originY << " rotation "
+                                                              << rotation << " fill " << fill << " pixel " << x << ","
+                                                              << y;
+                        }
+                }
+}
+
 } // namespace

@@ -394,4 +394,71 @@ TEST_F(PictureWindow, ResizingKeepsTheViewsCentreAndMinimisingHidesTheGhost)
     EXPECT_EQ(jigsawStatus.boardClientWidth, client.right);  // the view is left alone
 }
 
+// A press on the board while the tray window is in front does not activate
+// the picture window: the tray window keeps the activation and the focus,
+// and the piece is placed. A press on a scroll bar still activates.
+TEST_F(PictureWindow, APressOnTheBoardLeavesTheTrayWindowActiveWithTheFocus)
+{
+    open(150, 120, 30, SHAPE_TRADITIONAL2, 320, 280);
+    setOrientation(7, 0);
+    SetForegroundWindow(tray);
+    SetFocus(tray);
+    pumpMessages();
+    ASSERT_EQ(GetForegroundWindow(), tray);
+    EXPECT_EQ(SendMessageA(pictureWindow, WM_MOUSEACTIVATE, (WPARAM)tray, MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN)),
+              MA_NOACTIVATE);
+    EXPECT_EQ(SendMessageA(pictureWindow, WM_MOUSEACTIVATE, (WPARAM)tray, MAKELPARAM(HTVSCROLL, WM_LBUTTONDOWN)),
+              MA_ACTIVATE);
+    selectPiece(7);
+    POINT p = centre(7);
+    ClientToScreen(pictureWindow, &p);
+    SetCursorPos(p.x, p.y);
+    INPUT input[2] = {};
+    input[0].type = input[1].type = INPUT_MOUSE;
+    input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    ASSERT_EQ(SendInput(2, input, sizeof *input), 2u);
+    for (int i = 0; i < 200 && !placed(7); i++) {
+        Sleep(5);
+        pumpMessages();
+    }
+    EXPECT_TRUE(placed(7));
+    EXPECT_EQ(GetActiveWindow(), tray);
+    EXPECT_EQ(GetFocus(), tray);
+}
+
+// Each scheme and picture mode, with some pieces placed and the ghost of a
+// turned piece over the board: the window's pixels stay those of the golden
+// digests taken from the board as it was drawn before.
+TEST_F(PictureWindow, EverySchemeAndModeKeepsTheBoardsGoldenPixels)
+{
+    const uint64_t golden[3][3] = {
+        {0xf0ba202bd06cc617ull, 0x3f5a2a5cfae9d3b4ull, 0x19a27ff41bcc33e7ull},
+        {0x109d055b984c6b97ull, 0xa6773e9d109b9b17ull, 0x520a2798459e5b97ull},
+        {0xf7e5118498f31197ull, 0x4301509e2333f257ull, 0xc51615ea33644817ull},
+    };
+    open(300, 240, 30, SHAPE_TRADITIONAL1, 280, 240);
+    for (int piece = 0; piece < jigsawStatus.pieceCount; piece += 3) {
+        lockPieceTable(true);
+        pieceRecord(piece)->placed = 1;
+        pieceRecord(piece)->orientation = 0;
+        lockPieceTable(false);
+    }
+    int ghost = 4;
+    setOrientation(ghost, 3);
+    for (int scheme = 0; scheme < 3; scheme++)
+        for (int mode = CELL_BLANK; mode <= CELL_OUTLINE; mode++) {
+            jigsawStatus.colourScheme = scheme;
+            jigsawStatus.pictureMode = mode;
+            jigsawStatus.selectedSlot = -1;
+            repaintAll();
+            selectPiece(ghost);
+            SendMessageA(pictureWindow, WM_MOUSEMOVE, 0, MAKELPARAM(97, 61));
+            uint64_t digest = pixelDigest(pixels());
+            trackGhost(0, 0, false);
+            EXPECT_EQ(digest, golden[scheme][mode]) << "scheme " << scheme << " mode " << mode << ": 0x" << std::hex
+                                                    << digest << "ull";
+        }
+}
+
 }  // namespace

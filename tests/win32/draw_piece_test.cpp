@@ -236,4 +236,65 @@ TEST_F(DrawPiece, TheSamplePieceShowsThePicturesBottomLeftCornerOnWhite)
     EXPECT_EQ(pixels[42 * 60 + 30], picturePixel(30 - 17, 58));
 }
 
+// Every shape at the smallest, a middle and the largest piece size, pieces
+// in the corners and inside, every orientation, over a scheme brush, the
+// white brush and the target, centred or not, into a memory bitmap and into
+// a window: the pixels stay those of the digests taken from the drawings as
+// they were made through the platform's raster operations and turns.
+TEST_F(DrawPiece, EveryDrawingKeepsItsGoldenPixels)
+{
+    struct Golden {
+        int shape, pieceSize;
+        uint64_t digest;
+    } cases[] = {
+        {SHAPE_SQUARE, PIECE_SIZE_MIN, 0x24ccc64330e4d26dull},
+        {SHAPE_SQUARE, 30, 0x42a5418d5817ebabull},
+        {SHAPE_SQUARE, PIECE_SIZE_MAX, 0x6a0a4e5e7ffec408ull},
+        {SHAPE_ZIGZAG, PIECE_SIZE_MIN, 0xefb3d14de8dfcae3ull},
+        {SHAPE_ZIGZAG, 30, 0xb4295b5c18a3c69ull},
+        {SHAPE_ZIGZAG, PIECE_SIZE_MAX, 0x932cf982df782e3full},
+        {SHAPE_TRADITIONAL1, PIECE_SIZE_MIN, 0xb1a02c8749c1112eull},
+        {SHAPE_TRADITIONAL1, 30, 0xc5139095b73e89ecull},
+        {SHAPE_TRADITIONAL1, PIECE_SIZE_MAX, 0x346899907b53d3ebull},
+        {SHAPE_TRADITIONAL2, PIECE_SIZE_MIN, 0xc03a8f6fd488a0c9ull},
+        {SHAPE_TRADITIONAL2, 30, 0x6c808b0c81853a59ull},
+        {SHAPE_TRADITIONAL2, PIECE_SIZE_MAX, 0x37c221c81bd56211ull},
+    };
+    for (const Golden &c : cases) {
+        makeJigsaw(400, 300, c.pieceSize, c.shape, true);
+        jigsawStatus.colourScheme = 1;
+        createSchemeObjects();
+        int n = jigsawStatus.cellSize, w = n + 2 * LEFT, h = n + 2 * TOP;
+        HWND window = makePlainWindow(300, 200, w, h);
+        HDC windowDc = GetDC(window);
+        HBRUSH backgrounds[] = {schemeBrushes[2], (HBRUSH)GetStockObject(WHITE_BRUSH), nullptr};
+        uint64_t digest = pixelDigest({});
+        for (int piece : {0, jigsawStatus.columns - 1, jigsawStatus.columns + 1, jigsawStatus.pieceCount - 1})
+            for (int orientation = 0; orientation < 4; orientation++) {
+                setOrientation(piece, orientation);
+                for (HBRUSH brush : backgrounds)
+                    for (bool centred : {false, true}) {
+                        digest = pixelDigest(draw(piece, brush, centred), digest);
+                        paintPixels(windowDc, 0, 0, w, h, underneath);
+                        drawPiece(piece, windowDc, LEFT, TOP, n, n, centred, brush);
+                        digest = pixelDigest(readPixels(windowDc, 0, 0, w, h), digest);
+                    }
+            }
+        ReleaseDC(window, windowDc);
+        DestroyWindow(window);
+        // The create dialog's sample piece, in a pane larger than a cell.
+        HWND pane = makePlainWindow(300, 200, n + 31, n + 17);
+        drawSamplePiece(pane);
+        HDC dc = GetDC(pane);
+        digest = pixelDigest(readPixels(dc, 0, 0, n + 31, n + 17), digest);
+        ReleaseDC(pane, dc);
+        DestroyWindow(pane);
+        EXPECT_EQ(digest, c.digest) << "shape " << c.shape << " piece size " << c.pieceSize << ": 0x" << std::hex
+                                    << digest << "ull";
+        TearDown();
+        SetUp();
+    }
+    EXPECT_TRUE(seenBoxes().empty());
+}
+
 } // namespace

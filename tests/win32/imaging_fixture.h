@@ -163,6 +163,19 @@ inline void pumpMessages()
     }
 }
 
+// FNV-1a over pixels, for comparing whole drawings with the digests of
+// golden output.
+inline uint64_t pixelDigest(const std::vector<uint32_t> &pixels, uint64_t digest = 14695981039346656037ull)
+{
+    for (uint32_t p : pixels)
+        for (int k = 0; k < 4; k++) {
+            digest ^= (p >> (8 * k)) & 255;
+            digest *= 1099511628211ull;
+        }
+    return digest;
+}
+
+
 struct ImagingTest : NewJigsawTest {
     void SetUp() override
     {

@@ -297,4 +297,43 @@ TEST_F(TrayWindow, KeptDrawingObjectsChangeNoPixel)
     EXPECT_TRUE(seenBoxes().empty());
 }
 
+// Each scheme, painted and drawn by the idle redraw with a piece selected
+// and turned pieces among the rest, then the same pieces, a hole and the
+// highlight drawn over each tray's brush: the tray window's pixels stay those
+// of the golden digests taken from it as it was drawn before.
+TEST_F(TrayWindow, EverySchemeAndTrayKeepsTheTraysGoldenPixels)
+{
+    const uint64_t golden[3] = {0x8b4fb3fc35869c85ull, 0x6f04661a3f463715ull, 0x757f8fce4901aa15ull};
+    openTray();
+    int columns = jigsawStatus.trayColumns;
+    RECT client;
+    GetClientRect(tray, &client);
+    auto windowDigest = [&](uint64_t digest) {
+        HDC dc = GetDC(tray);
+        digest = pixelDigest(readPixels(dc, 0, 0, client.right, client.bottom), digest);
+        ReleaseDC(tray, dc);
+        return digest;
+    };
+    for (int scheme = 0; scheme < 3; scheme++) {
+        jigsawStatus.colourScheme = scheme;
+        jigsawStatus.currentTray = 0;
+        selectSlot(-1);
+        selectSlot(columns + 1);
+        InvalidateRect(tray, nullptr, FALSE);
+        UpdateWindow(tray);
+        drawAll();
+        uint64_t digest = windowDigest(pixelDigest({}));
+        for (int t = 0; t < 4; t++) {
+            jigsawStatus.currentTray = t;
+            for (int s = 0; s < 3 * columns; s++) {
+                int piece = s == 5 ? -1 : piecesInSlot(s);
+                drawTraySlot(piece, jigsawStatus.trayMargin + s % columns * side, s / columns * side, s == 2);
+            }
+            digest = windowDigest(digest);
+        }
+        jigsawStatus.currentTray = 0;
+        EXPECT_EQ(digest, golden[scheme]) << "scheme " << scheme << ": 0x" << std::hex << digest << "ull";
+    }
+}
+
 } // namespace
