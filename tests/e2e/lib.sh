@@ -158,22 +158,14 @@ with open(name, 'wb') as f:
 PY
 }
 
-# screen_pixel X Y: prints "r,g,b" of a pixel of the screen, read with xwd.
+# screen_pixel X Y: prints "r,g,b" of a pixel of the screen.
 screen_pixel() {
-    xwd -root -silent | python3 -c '
-import struct, sys
-x, y = int(sys.argv[1]), int(sys.argv[2])
-data = sys.stdin.buffer.read()
-f = struct.unpack(">25I", data[:100])
-header_size, byte_order, bpp, line, ncolors = f[0], f[7], f[11], f[12], f[19]
-at = header_size + 12 * ncolors + y * line + x * bpp // 8
-p = data[at:at + bpp // 8]
-if byte_order == 0:
-    b, g, r = p[0], p[1], p[2]
-else:
-    r, g, b = p[-3], p[-2], p[-1]
-print("%d,%d,%d" % (r, g, b))
-' "$1" "$2"
+    python3 "$E2E_ROOT/tests/e2e/screen_colour.py" "$1" "$2"
+}
+
+# screen_colour X Y WIDTH HEIGHT: prints the mean "r,g,b" of a rectangle of the screen.
+screen_colour() {
+    python3 "$E2E_ROOT/tests/e2e/screen_colour.py" "$@"
 }
 
 # clip_bmp FILE: offers the BMP on the X clipboard as image/bmp, as a player
