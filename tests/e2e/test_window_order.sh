@@ -120,7 +120,7 @@ file_menu_from() {
 }
 
 start_game
-if ! wait_probe 60 zkvPic "ZKV: Halves   (35 pieces)"; then
+if ! wait_probe 60 zkvPic "ZKV: Halves   (35 pieces, 0 placed)"; then
     fail "the picture window did not appear within 60 s"
     finish
 fi
@@ -255,7 +255,7 @@ probe_windows
 window_line zkvMain
 check "the second start restored the tray window" test "$SHOWN" = normal
 check "and made it the active window" test "$(game_state active)" = "$HWND"
-check "the picture window is back" window_line zkvPic "ZKV: Halves   (35 pieces)"
+check "the picture window is back" window_line zkvPic "ZKV: Halves   (35 pieces, 0 placed)"
 GAME_PID=$FIRST
 
 # ------------------------------------------------------- the click that does place
