@@ -138,6 +138,7 @@ int translateKey(int key)
 
 bool keyCommand(int key)
 {
+    hideRefusal();
     return doCommand(translateKey(key));
 }
 
@@ -158,12 +159,26 @@ static bool trayCoversHelpPicture()
 
 void keepHelpPictureInView()
 {
-    if (!helpWindow || !IsWindowVisible(helpWindow) || !trayCoversHelpPicture())
+    if (!helpWindow || !IsWindowVisible(helpWindow))
         return;
-    // Just above the tray window, so that it never covers a box above them
-    // both; the focus stays where it is.
-    HWND above = GetWindow(mainWindow, GW_HWNDPREV);
-    SetWindowPos(helpWindow, above ? above : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    const UINT keep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    if (modalBoxOpen()) {
+        // Just above the tray window, so that it never covers the box above
+        // them both; the focus stays where it is.
+        if (!trayCoversHelpPicture())
+            return;
+        HWND above = GetWindow(mainWindow, GW_HWNDPREV);
+        SetWindowPos(helpWindow, above ? above : HWND_TOP, 0, 0, 0, 0, keep);
+        return;
+    }
+    // On top, also when the window order already has it above the tray
+    // window: Wine can show the tray window over it all the same (after a box
+    // has closed, for one), and it raises a window on the screen only when
+    // the window really moves to the top. So it goes behind the tray window
+    // first, unseen: nothing is redrawn on the way.
+    if (!trayCoversHelpPicture())
+        SetWindowPos(helpWindow, mainWindow, 0, 0, 0, 0, keep | SWP_NOREDRAW);
+    SetWindowPos(helpWindow, HWND_TOP, 0, 0, 0, 0, keep);
 }
 
 bool openMenuFor(WPARAM command, LPARAM key)
@@ -295,6 +310,15 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         return 0;
     case WM_LBUTTONDOWN:
         trayLeftButton(lParam);
+        return 0;
+    case WM_MOUSEMOVE:
+        trayMouseMove(lParam);
+        return 0;
+    case WM_LBUTTONUP:
+        trayLeftButtonUp(lParam);
+        return 0;
+    case WM_CAPTURECHANGED:
+        trayCaptureLost();
         return 0;
     case WM_LBUTTONDBLCLK:
         trayDoubleClick();

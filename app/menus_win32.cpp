@@ -4,6 +4,7 @@
 #include "app/app_win32.h"
 #include "app/shell.h"
 #include "app/system_win32.h"
+#include "board/board_ui.h"
 #include "board/ghost_win32.h"
 #include "imaging/imaging_win32.h"
 #include "messages/feedback_win32.h"
@@ -104,6 +105,14 @@ void refreshTrayMenu()
 
 // The tray rules' seam brings the Tray menu in line after a move.
 void trayRefreshMenu() { refreshTrayMenu(); }
+
+// Every placement shows the progress in the picture window's title.
+void boardShowProgress()
+{
+    char title[MENU_TEXT_CAPACITY + 1];
+    pictureWindowTitle(title, MENU_TEXT_CAPACITY);
+    SetWindowTextA(pictureWindow, title);
+}
 
 RECT workArea()
 {

@@ -240,13 +240,19 @@ void trayEntryText(int tray, char *buffer, int capacity)
 
 void pictureWindowTitle(char *buffer, int capacity)
 {
-    // The title field is 80 bytes; a file's may lack its NUL.
-    char title[TITLE_LENGTH + 1];
+    // The picture title is cut at its 79 characters first, whatever the
+    // field holds, so that the progress after it always shows.
+    const JigsawStatus &js = jigsawStatus;
+    char title[TITLE_LENGTH];
     int length = 0;
-    while (length < TITLE_LENGTH && jigsawStatus.title[length])
-        title[length] = jigsawStatus.title[length], length++;
+    while (length < TITLE_LENGTH - 1 && js.title[length])
+        title[length] = js.title[length], length++;
     title[length] = 0;
-    formatText("%pZKV: %s   (%i pieces)", buffer, capacity, length ? title : "<untitled>", jigsawStatus.pieceCount);
+    const char *shown = length ? title : "<untitled>";
+    if (js.piecesPlaced >= js.pieceCount)
+        formatText("%pZKV: %s   (%i pieces, complete)", buffer, capacity, shown, js.pieceCount);
+    else
+        formatText("%pZKV: %s   (%i pieces, %i placed)", buffer, capacity, shown, js.pieceCount, js.piecesPlaced);
 }
 
 // --------------------------------------------------------- windows' places

@@ -99,7 +99,8 @@ ItemState builtItemState(int id);
 ItemState trayMenuItemState(int id);
 // The text of tray t's entry (0..3) into a buffer of capacity + 1 characters.
 void trayEntryText(int tray, char *buffer, int capacity);
-// The picture window's title into a buffer of capacity + 1 characters.
+// The picture window's title into a buffer of capacity + 1 characters: the
+// picture title, the piece count and how many are placed, or "complete".
 void pictureWindowTitle(char *buffer, int capacity);
 
 // --------------------------------------------------------- windows' places

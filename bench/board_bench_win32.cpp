@@ -9,7 +9,9 @@
 // of a cell from a memory bitmap into the window. A placement is a press
 // that the system delivers (SendInput) on the selected piece's cell, timed
 // until the piece is drawn, against drawing the piece alone. A mouse move
-// with the ghost shown (hide, save, draw) is quoted against two BitBlts.
+// with the ghost shown (hide, save, draw) is quoted against two BitBlts, and
+// so is a mouse move of a drag from the tray window over the board, which the
+// tray window follows with the capture.
 // Usage: wine board_bench.exe [repaints] [moves] [placements].
 #include <windows.h>
 
@@ -28,6 +30,7 @@
 #include "model/random.h"
 #include "model/status.h"
 #include "model/status_win32.h"
+#include "trays/tray_window_win32.h"
 #include "trays/trays.h"
 
 namespace {
@@ -287,6 +290,7 @@ int main(int argc, char **argv)
     }
     GdiFlush();
     double twoBlits = since(start) / moves;
+    double unturnedMove = 0;
     for (int orientation = 0; orientation < 2; orientation++) {
         lockPieceTable(true);
         pieceRecord(piece)->orientation = (int8_t)orientation;
@@ -297,10 +301,43 @@ int main(int argc, char **argv)
             SendMessageA(pictureWindow, WM_MOUSEMOVE, 0, MAKELPARAM(300 + (i & 63), 300 + (i & 31)));
         GdiFlush();
         double move = since(start) / moves;
+        if (!orientation)
+            unturnedMove = move;
         printf("mouse move with the ghost, %s: %.1f us; two BitBlts of a cell %.1f us; ratio %.1f\n",
                orientation ? "turned" : "unturned", move, twoBlits, move / twoBlits);
     }
     trackGhost(0, 0, false);
+
+    // A drag: the piece pressed in slot 0 of a one-column tray, the moves
+    // over the same points of the board, given as the tray window has them.
+    lockPieceTable(true);
+    pieceRecord(piece)->orientation = 0;
+    lockPieceTable(false);
+    slots = (TraySlot *)lockBlock(trayTableHandle);
+    TraySlot first = slots[0];
+    slots[0] = slots[slot];
+    slots[slot] = first;
+    unlockBlock(trayTableHandle);
+    jigsawStatus.selectedSlot = -1;
+    jigsawStatus.trayColumns = 1;
+    jigsawStatus.trayRowsVisible = 1;
+    jigsawStatus.trayMargin = 0;
+    jigsawStatus.topRow[0] = 0;
+    POINT board = {0, 0};
+    ClientToScreen(pictureWindow, &board);
+    ScreenToClient(mainWindow, &board);
+    trayLeftButton(MAKELPARAM(n / 2, n / 2));
+    GdiFlush();
+    start = Clock::now();
+    for (int i = 0; i < moves; i++)
+        trayMouseMove(MAKELPARAM(board.x + 300 + (i & 63), board.y + 300 + (i & 31)));
+    GdiFlush();
+    double drag = since(start) / moves;
+    ReleaseCapture();
+    trayCaptureLost();
+    trackGhost(0, 0, false);
+    printf("mouse move of a drag over the board: %.1f us; ratio %.1f to two BitBlts, %.2f to the ghost's move\n", drag,
+           drag / twoBlits, drag / unturnedMove);
 
     SelectObject(source, oldSource);
     DeleteObject(sourceBitmap);

@@ -51,11 +51,14 @@ bool redrawNextBoardCell();
 // Draws one cell at window position (x, y) in the given mode; a mode other
 // than placed, centre mark or outline draws nothing.
 void drawBoardCell(int piece, int x, int y, int mode);
+// The three below return REFUSAL_NONE when the piece was placed, otherwise
+// what refused it (messages/refusals.h); each refusal but an empty selection
+// has sounded the squeak.
 // A button press in the picture window at client position (x, y).
-void boardClick(int x, int y);
+int boardClick(int x, int y);
 // Tries to place the selected piece in cell (col, row).
-void placePiece(int col, int row);
+int placePiece(int col, int row);
 // A double click in the tray window: tries the selected piece at the next cell.
-void placeAtNextCell();
+int placeAtNextCell();
 
 #endif

@@ -24,6 +24,8 @@ void boardSetScrollBar(bool vertical, int maximum, int page, int position);
 // keeping the ghost intact.
 void boardPaintCell(int piece, int x, int y, int mode);
 void boardSqueak();
+// The placed count changed: the picture window's title shows it.
+void boardShowProgress();
 // Tells the player that the automatic save to dataFileName failed.
 void boardAutosaveFailed();
 // The last piece is placed: the picture commands and the full-screen picture.

@@ -28,6 +28,7 @@ struct HostBoardRecord {
     int squeaks;
     int autosaveFailures;
     int completions;
+    std::vector<int> progress; // piecesPlaced at each boardShowProgress
 };
 
 extern HostBoardRecord hostBoard;

@@ -113,6 +113,7 @@ LRESULT CALLBACK pictureWindowProc(HWND window, UINT message, WPARAM wParam, LPA
         SendMessageA(mainWindow, message, wParam, lParam);
         return 0;
     case WM_MOUSEMOVE:
+        refusalCursorMoved();
         trackGhost(x, y, false);
         trackGhost(x, y, true);
         return 0;
@@ -121,7 +122,7 @@ LRESULT CALLBACK pictureWindowProc(HWND window, UINT message, WPARAM wParam, LPA
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
         SetFocus(mainWindow);
-        boardClick(x, y);
+        showRefusal(boardClick(x, y));
         return 0;
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDBLCLK:

@@ -3,6 +3,7 @@
 
 #include "board/board.h"
 #include "board/board_ui.h"
+#include "messages/refusals.h"
 #include "model/datafile.h"
 #include "model/status.h"
 #include "trays/trays.h"
@@ -11,14 +12,14 @@ BoardViewState boardView;
 
 #define AUTOSAVE_EVERY 20
 
-void boardClick(int x, int y)
+int boardClick(int x, int y)
 {
     const JigsawStatus &js = jigsawStatus;
     if (js.selectedSlot == -1)
-        return;
+        return REFUSAL_NOTHING_SELECTED;
     if (js.pictureWidth <= 0 || js.pictureHeight <= 0) {
         boardSqueak();
-        return;
+        return REFUSAL_OUTSIDE_PICTURE;
     }
     // The cell comes from the picture's proportions, not from the squares.
     // A press beside the picture hits no cell on either side: it is tested
@@ -28,17 +29,17 @@ void boardClick(int x, int y)
     int64_t py = (int64_t)y + js.boardScrollY;
     if (px < 0 || py < 0 || px >= js.pictureWidth || py >= js.pictureHeight) {
         boardSqueak();
-        return;
+        return REFUSAL_OUTSIDE_PICTURE;
     }
     int64_t col = (int64_t)js.columns * px / js.pictureWidth;
     int64_t row = (int64_t)js.rows * py / js.pictureHeight;
     if (col < js.columns && row < js.rows)
-        placePiece((int)col, (int)row);
-    else
-        boardSqueak();
+        return placePiece((int)col, (int)row);
+    boardSqueak();
+    return REFUSAL_OUTSIDE_PICTURE;
 }
 
-void placePiece(int col, int row)
+int placePiece(int col, int row)
 {
     JigsawStatus &js = jigsawStatus;
     int cell = row * js.columns + col;
@@ -46,14 +47,14 @@ void placePiece(int col, int row)
     int piece = selectedPiece();
     if (piece < 0 || piece != cell) {
         boardSqueak();
-        return;
+        return piece < 0 ? REFUSAL_HOLE_SELECTED : REFUSAL_WRONG_CELL;
     }
     lockPieceTable(true);
     bool turned = pieceRecord(piece)->orientation != 0;
     lockPieceTable(false);
     if (turned) {
         boardSqueak();
-        return;
+        return REFUSAL_TURNED;
     }
     removeSelectedPiece();
     lockPieceTable(true);
@@ -64,21 +65,23 @@ void placePiece(int col, int row)
     lockPieceTable(false);
     boardView.nextCell++;
     js.piecesPlaced++;
+    boardShowProgress();
     bool last = js.piecesPlaced >= js.pieceCount;
     if ((js.piecesPlaced % AUTOSAVE_EVERY == 0 || last) && !saveJigsaw(dataFileName))
         boardAutosaveFailed();
     if (last)
         boardJigsawComplete();
+    return REFUSAL_NONE;
 }
 
-void placeAtNextCell()
+int placeAtNextCell()
 {
     const JigsawStatus &js = jigsawStatus;
     if (js.selectedSlot == -1)
-        return;
+        return REFUSAL_NOTHING_SELECTED;
     if (boardView.nextCell < 0 || js.columns <= 0) {
         boardSqueak();
-        return;
+        return REFUSAL_NO_NEXT_CELL;
     }
-    placePiece(boardView.nextCell % js.columns, boardView.nextCell / js.columns);
+    return placePiece(boardView.nextCell % js.columns, boardView.nextCell / js.columns);
 }

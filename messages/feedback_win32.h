@@ -30,6 +30,18 @@ void reportInternalError(HWND owner, const char *text);
 bool askQuery(HWND owner, const char *text, bool okIsDefault);
 void showConfirm(HWND owner, const char *text);
 void playSqueak();
+
+// The reason of a refused press (messages/refusals.h) beside the cursor for
+// about two seconds, besides the squeak; a refusal without a text, or
+// REFUSAL_NONE, only takes away one shown before. It never takes the focus.
+void showRefusal(int refusal);
+// Takes the reason away, as a key does.
+void hideRefusal();
+// A mouse move in a window of the game: the reason goes once the cursor has
+// moved from where it was shown.
+void refusalCursorMoved();
+// The balloon while a reason is shown, null otherwise (for the tests).
+HWND refusalTipWindow();
 void centreWindow(HWND window);
 
 #endif

@@ -1,5 +1,6 @@
 // tray_rules.cpp: what presses in the tray window do, transfers between trays, compaction and removing a placed piece
 #include "messages/format.h"
+#include "messages/refusals.h"
 #include "model/outline.h"
 #include "model/status.h"
 #include "trays/tray_ui.h"
@@ -21,18 +22,18 @@ void trayClick(int x, int y)
         selectSlot(slot);
 }
 
-void turnPieceAt(int x, int y)
+int turnPieceAt(int x, int y)
 {
     JigsawStatus &js = jigsawStatus;
     if (!js.randomOrientation) {
         traySqueak();
-        return;
+        return REFUSAL_PIECES_DO_NOT_TURN;
     }
     int turn = 0;
     int slot = traySlotAt(x, y, &turn);
     if (slot < 0) {
         traySqueak();
-        return;
+        return REFUSAL_NO_SLOT;
     }
     TraySlot *base = lockSlots();
     TraySlot *value = traySlot(base, js.currentTray, slot);
@@ -46,6 +47,7 @@ void turnPieceAt(int x, int y)
     if (slotPosition(slot, &sx, &sy))
         drawTraySlot(piece, sx, sy, slot == js.selectedSlot);
     unlockSlots();
+    return REFUSAL_NONE;
 }
 
 void removeSelectedPiece()

@@ -8,7 +8,14 @@
 // leaves the message to the default procedure.
 bool trayPaint(HWND window);
 void trayVerticalScroll(WPARAM wParam);
+// A left press selects as a click does; on a piece in Normal mode it may go
+// on as a drag to the board, which the tray window follows with the capture.
 void trayLeftButton(LPARAM lParam);
+void trayMouseMove(LPARAM lParam);
+// The end of a drag: over the board, the piece is placed as a click there
+// would place it.
+void trayLeftButtonUp(LPARAM lParam);
+void trayCaptureLost();
 void trayRightButton(LPARAM lParam);
 void trayDoubleClick();
 

@@ -158,22 +158,14 @@ with open(name, 'wb') as f:
 PY
 }
 
-# screen_pixel X Y: prints "r,g,b" of a pixel of the screen, read with xwd.
+# screen_pixel X Y: prints "r,g,b" of a pixel of the screen.
 screen_pixel() {
-    xwd -root -silent | python3 -c '
-import struct, sys
-x, y = int(sys.argv[1]), int(sys.argv[2])
-data = sys.stdin.buffer.read()
-f = struct.unpack(">25I", data[:100])
-header_size, byte_order, bpp, line, ncolors = f[0], f[7], f[11], f[12], f[19]
-at = header_size + 12 * ncolors + y * line + x * bpp // 8
-p = data[at:at + bpp // 8]
-if byte_order == 0:
-    b, g, r = p[0], p[1], p[2]
-else:
-    r, g, b = p[-3], p[-2], p[-1]
-print("%d,%d,%d" % (r, g, b))
-' "$1" "$2"
+    python3 "$E2E_ROOT/tests/e2e/screen_colour.py" "$1" "$2"
+}
+
+# screen_colour X Y WIDTH HEIGHT: prints the mean "r,g,b" of a rectangle of the screen.
+screen_colour() {
+    python3 "$E2E_ROOT/tests/e2e/screen_colour.py" "$@"
 }
 
 # clip_bmp FILE: offers the BMP on the X clipboard as image/bmp, as a player
@@ -192,6 +184,32 @@ clip_text() {
     sleep 2
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
+}
+
+CREATE_TITLE="ZKV: Create new jigsaw"
+
+# continue_to_second_dialog FIRST: presses Continue in the first create dialog
+# until the second one shows; sets SECOND_DIALOG, or returns 1. Wine takes
+# an X selection over a moment after it is offered: a press of Continue
+# before that is told there is no image, so the box is answered and Continue
+# pressed again.
+continue_to_second_dialog() {
+    local first=$1 attempt waited w
+    SECOND_DIALOG=
+    for attempt in 1 2 3 4 5; do
+        press "$first" Return # Continue
+        for waited in $(seq 1 25); do
+            for w in $(xdotool search --onlyvisible --name "^$CREATE_TITLE\$" 2>/dev/null); do
+                [ "$w" != "$first" ] && SECOND_DIALOG=$w && return 0
+            done
+            sleep 0.2
+        done
+        if wait_window "Error" 2; then
+            log "attempt $attempt: no image yet"
+            press "$WINDOW" Return
+        fi
+    done
+    return 1
 }
 
 # ------------------------------------------------------------ the desktop mode

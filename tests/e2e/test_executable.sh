@@ -10,7 +10,7 @@ log "imports: $IMPORTS"
 check "no MinGW runtime DLL among the imports" \
     bash -c "! grep -Eq 'libgcc|libstdc|libwinpthread|mingw' <<<'$IMPORTS'"
 check "only system DLLs among the imports" \
-    bash -c "for dll in $IMPORTS; do case \$dll in kernel32.dll|user32.dll|gdi32.dll|winmm.dll|msvcrt.dll|comdlg32.dll|advapi32.dll|shell32.dll|ole32.dll) ;; *) exit 1 ;; esac; done"
+    bash -c "for dll in $IMPORTS; do case \$dll in kernel32.dll|user32.dll|gdi32.dll|winmm.dll|msvcrt.dll|comdlg32.dll|comctl32.dll|advapi32.dll|shell32.dll|ole32.dll) ;; *) exit 1 ;; esac; done"
 WIDE=$(strings -el "$GAME")
 check "the version information names the product" grep -qx 'ProductName' <<<"$WIDE"
 check "the version information gives version 1.01" grep -qx '1.01' <<<"$WIDE"

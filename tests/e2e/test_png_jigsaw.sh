@@ -4,20 +4,6 @@ source "$(dirname "$0")/lib.sh" "$@"
 
 ZKV="python3 $E2E_ROOT/tests/e2e/zkv_file.py"
 DATA=$E2E_DIR/JIGSAW.ZKV
-CREATE_TITLE="ZKV: Create new jigsaw"
-
-# wait_second_dialog OLD SECONDS: a visible create dialog other than OLD; sets WINDOW.
-wait_second_dialog() {
-    local old=$1 limit=$2 waited=0 w
-    while [ "$waited" -lt $((limit * 5)) ]; do
-        for w in $(xdotool search --onlyvisible --name "^$CREATE_TITLE\$" 2>/dev/null); do
-            [ "$w" != "$old" ] && WINDOW=$w && return 0
-        done
-        sleep 0.2
-        waited=$((waited + 1))
-    done
-    return 1
-}
 
 $ZKV png 240 180 "$E2E_FILES/picture.png"
 xclip -quiet -selection clipboard -t image/png -i "$E2E_FILES/picture.png" </dev/null >/dev/null 2>&1 &
@@ -29,22 +15,7 @@ if ! wait_window "$CREATE_TITLE" 60; then
     fail "no create dialog within 60 s"
     finish
 fi
-FIRST_DIALOG=$WINDOW
-# Wine takes the X selection over a moment after xclip offers it: a press of
-# Continue before that is told there is no image, so answer and press again.
-SECOND_DIALOG=
-for attempt in 1 2 3 4 5; do
-    press "$FIRST_DIALOG" Return # Continue
-    if wait_second_dialog "$FIRST_DIALOG" 5; then
-        SECOND_DIALOG=$WINDOW
-        break
-    fi
-    if wait_window "Error" 2; then
-        log "attempt $attempt: no image yet"
-        press "$WINDOW" Return
-    fi
-done
-if [ -z "$SECOND_DIALOG" ]; then
+if ! continue_to_second_dialog "$WINDOW"; then
     fail "the PNG on the clipboard did not lead to the second dialog"
     finish
 fi

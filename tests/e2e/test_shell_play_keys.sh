@@ -34,7 +34,7 @@ activate() {
 
 # No argument: the game opens JIGSAW.ZKV of the current directory.
 start_game
-if wait_window "ZKV: Halves   ($pieces pieces)" 60; then
+if wait_window "ZKV: Halves   ($pieces pieces, 0 placed)" 60; then
     log "ok: the picture window shows the title and the piece count"
     PICTURE=$WINDOW
     sleep 1
@@ -91,6 +91,6 @@ if wait_window "ZKV: Halves   ($pieces pieces)" 60; then
         fail "no tray window at x = $TRAY_X, $TRAY_WIDTH wide"
     fi
 else
-    fail "no picture window titled \"ZKV: Halves   ($pieces pieces)\" within 60 s"
+    fail "no picture window titled \"ZKV: Halves   ($pieces pieces, 0 placed)\" within 60 s"
 fi
 finish

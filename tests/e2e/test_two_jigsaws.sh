@@ -34,10 +34,11 @@ click() { # click X Y: a left press and release at a screen point
     sleep 0.5
 }
 
-# open_b: starts the game on OTHER.ZKV; sets BOARD and TRAY.
+# open_b PLACED: starts the game on OTHER.ZKV, whose title counts PLACED
+# pieces placed; sets BOARD and TRAY.
 open_b() {
     start_game OTHER.ZKV
-    wait_window "ZKV: Bee   ($B_PIECES pieces)" 60 || return 1
+    wait_window "ZKV: Bee   ($B_PIECES pieces, $1 placed)" 60 || return 1
     BOARD=$WINDOW
     wait_window "ZKV: Tray[1] to Picture" 10 || return 1
     TRAY=$WINDOW
@@ -58,7 +59,7 @@ reset_b() {
     press "$WINDOW" Tab Return # OK, away from the default Cancel
 }
 
-if ! open_b; then
+if ! open_b 0; then
     fail "OTHER.ZKV did not open"
     finish
 fi
@@ -100,7 +101,7 @@ if reset_b && wait_window "Error" 10; then
     if wait_window "Query" 10; then
         press "$WINDOW" Return # Cancel, the default
         sleep 1
-        check "Cancel keeps the jigsaw in play" wait_window "ZKV: Bee   ($B_PIECES pieces)" 5
+        check "Cancel keeps the jigsaw in play" wait_window "ZKV: Bee   ($B_PIECES pieces, 1 placed)" 5
         check "and shows no create dialog" test "$(visible_windows "$CREATE_TITLE")" -eq 0
     else
         fail "no question after the failed save"
@@ -135,13 +136,13 @@ rmdir "$E2E_DIR/OTHER.ZKV.TMP"
 jigsaw_a_untouched
 
 # ------------------------------------------------ a reset of the named jigsaw
-if ! open_b; then
+if ! open_b 1; then
     fail "OTHER.ZKV did not open again"
     finish
 fi
 if reset_b && wait_window "$CREATE_TITLE" 30; then
     press "$WINDOW" alt+s Return # Square, then Create
-    if wait_window "ZKV: Bee   ($B_PIECES pieces)" 60; then
+    if wait_window "ZKV: Bee   ($B_PIECES pieces, 0 placed)" 60; then
         log "ok: the new cut is in play"
         check "OTHER.ZKV holds the new square cut, nothing placed" \
             test "$(field "$E2E_DIR/OTHER.ZKV" pieceShape)" -eq 0 -a "$(field "$E2E_DIR/OTHER.ZKV" piecesPlaced)" -eq 0
@@ -168,7 +169,7 @@ jigsaw_a_untouched
 
 # Started with no name, the game opens jigsaw A.
 start_game
-if wait_window "ZKV: Ay   ($(field "$E2E_DIR/JIGSAW.ZKV" pieceCount) pieces)" 60; then
+if wait_window "ZKV: Ay   ($(field "$E2E_DIR/JIGSAW.ZKV" pieceCount) pieces, 0 placed)" 60; then
     log "ok: JIGSAW.ZKV opens as jigsaw A"
 else
     fail "JIGSAW.ZKV did not open as jigsaw A"

@@ -20,10 +20,52 @@ make_halves_bmp 300 200 "$E2E_FILES/halves.bmp" 255,0,0 0,0,255
 fields() { eval "$($ZKV fields "$DATA")"; }
 placed() { $ZKV placed "$DATA" "$1"; }
 
-# box_open TITLE: a box of that title is the topmost window, and the board is disabled.
+# near COLOUR WANTED: whether two "r,g,b" colours differ by at most 24 in each channel.
+near() {
+    awk -v a="$1" -v b="$2" 'BEGIN { split(a, p, ","); split(b, q, ",")
+        for (i = 1; i <= 3; i++) if (p[i] - q[i] > 24 || q[i] - p[i] > 24) exit 1 }'
+}
+
+# within SECONDS COMMAND...: whether the command succeeds within that time
+# (a window is drawn a moment after it is shown).
+within() {
+    local limit=$(($1 * 2)) tries=0
+    shift
+    until "$@"; do
+        tries=$((tries + 1))
+        [ "$tries" -ge "$limit" ] && return 1
+        sleep 0.5
+    done
+}
+
+# caption_drawn: the caption of the window of the last window_line is on the
+# screen in the active caption's blue, which is nowhere on the board or the tray.
+caption_drawn() {
+    local colour
+    colour=$(screen_colour $((X + WIDTH / 2)) $((Y + DIALOG_FRAME + 3)) $((WIDTH / 4)) $((CAPTION - 6)))
+    awk -v c="$colour" 'BEGIN { split(c, p, ","); exit !(p[3] >= p[1] + 64 && p[3] >= p[2] + 32) }'
+}
+
+# box_open TITLE: a box of that title is the topmost window, its caption is on
+# the screen, and the board is disabled.
 box_open() {
     probe_windows
-    [ "$(top_window)" = "#32770|$1" ] && window_line zkvPic && [ "$STATE" = disabled ]
+    [ "$(top_window)" = "#32770|$1" ] && window_line "#32770" "$1" && within 2 caption_drawn &&
+        window_line zkvPic && [ "$STATE" = disabled ]
+}
+
+# help_drawn: the help picture's pixels are on the screen: the left quarter of
+# its client area is the picture's red half, the right quarter its blue half.
+help_drawn() {
+    window_line zkvHelp || return 1
+    local left=$((X + DIALOG_FRAME)) top=$((Y + DIALOG_FRAME + CAPTION))
+    local width=$((WIDTH - 2 * DIALOG_FRAME)) height=$((HEIGHT - 2 * DIALOG_FRAME - CAPTION))
+    local red blue
+    red=$(screen_colour $((left + width / 8)) $((top + height / 4)) $((width / 4)) $((height / 2)))
+    blue=$(screen_colour $((left + 5 * width / 8)) $((top + height / 4)) $((width / 4)) $((height / 2)))
+    near "$red" 255,0,0 && near "$blue" 0,0,255 && return 0
+    log "the help picture's client area on the screen: $red on the left, $blue on the right"
+    return 1
 }
 wait_box() { # wait_box TITLE SECONDS
     local waited=0
@@ -78,7 +120,7 @@ file_menu_from() {
 }
 
 start_game
-if ! wait_probe 60 zkvPic "ZKV: Halves   (35 pieces)"; then
+if ! wait_probe 60 zkvPic "ZKV: Halves   (35 pieces, 0 placed)"; then
     fail "the picture window did not appear within 60 s"
     finish
 fi
@@ -163,6 +205,7 @@ file_menu_from "the board, after a click on its caption"
 desktop_keys Escape
 if wait_probe 10 zkvHelp; then
     check "the help picture opens above the tray window" above zkvHelp zkvMain
+    check "the help picture's pixels are on the screen after Esc" within 3 help_drawn
     window_line zkvHelp
     click_at $((X + WIDTH / 2)) $((Y + DIALOG_FRAME + CAPTION / 2))
     file_menu_from "the help picture"
@@ -174,6 +217,7 @@ if wait_probe 10 zkvHelp; then
     sleep 0.5
     probe_windows
     check "after clicks on the board and the tray window the help picture is still above them" above zkvHelp zkvMain
+    check "and its pixels are still on the screen" within 3 help_drawn
     # A box disables the help picture too, and stays in front of it.
     desktop_keys ctrl+s
     if wait_box Confirm 10; then
@@ -211,7 +255,7 @@ probe_windows
 window_line zkvMain
 check "the second start restored the tray window" test "$SHOWN" = normal
 check "and made it the active window" test "$(game_state active)" = "$HWND"
-check "the picture window is back" window_line zkvPic "ZKV: Halves   (35 pieces)"
+check "the picture window is back" window_line zkvPic "ZKV: Halves   (35 pieces, 0 placed)"
 GAME_PID=$FIRST
 
 # ------------------------------------------------------- the click that does place

@@ -5,6 +5,7 @@
 
 #include "board/board.h"
 #include "board/board_ui_host.h"
+#include "messages/refusals.h"
 #include "model/system_host.h"
 #include "tests/shared/jigsaw_builder.h"
 
@@ -380,7 +381,9 @@ TEST_F(Board, ClicksFindTheCellFromThePicturesProportions)
         boardView.nextCell = -1;
         hostBoard.squeaks = 0;
         jigsawStatus.piecesPlaced = 0;
-        boardClick(c.x, c.y);
+        int refusal = boardClick(c.x, c.y);
+        EXPECT_EQ(refusal == REFUSAL_NONE, c.cell == 11);
+        EXPECT_EQ(refusal == REFUSAL_OUTSIDE_PICTURE, c.cell < 0);
         EXPECT_EQ(boardView.nextCell, c.cell < 0 ? -1 : c.cell == 11 ? 12 : c.cell);
         EXPECT_EQ(hostBoard.squeaks, c.cell == 11 ? 0 : 1);
         EXPECT_EQ(piece(11).placed, c.cell == 11);
@@ -389,8 +392,8 @@ TEST_F(Board, ClicksFindTheCellFromThePicturesProportions)
     hostBoard.squeaks = 0;
     boardView.nextCell = 3;
     jigsawStatus.selectedSlot = -1;
-    boardClick(10, 10);
-    boardClick(500, 10);
+    EXPECT_EQ(boardClick(10, 10), REFUSAL_NOTHING_SELECTED);
+    EXPECT_EQ(boardClick(500, 10), REFUSAL_NOTHING_SELECTED);
     EXPECT_EQ(hostBoard.squeaks, 0);
     EXPECT_EQ(boardView.nextCell, 3);
 }
@@ -429,6 +432,51 @@ TEST_F(Board, OnlyTheRightPieceInItsHomeOrientationIsPlaced)
         }
         EXPECT_EQ(hostSystem.fileOperations, 0);  // no save before the 20th
     }
+}
+
+TEST_F(Board, EveryPressThatPlacesNothingTellsWhy)
+{
+    const char *const SELECT = "Select a piece in the tray first";
+    const char *const NOT_HERE = "Not this piece's place";
+    const char *const TURN = "Turn this piece first: right-click it in the tray";
+    struct {
+        const char *what;
+        int slot; // -1: nothing selected
+        bool hole;
+        int orientation;
+        int x, y; // the press on the board (cells of 25 x 27)
+        int refusal;
+        const char *reason;
+        int squeaks;
+    } cases[] = {
+        {"its place", 5, false, 0, 30, 30, REFUSAL_NONE, nullptr, 0},
+        {"nothing selected", -1, false, 0, 30, 30, REFUSAL_NOTHING_SELECTED, SELECT, 0},
+        {"a hole selected", 5, true, 0, 30, 30, REFUSAL_HOLE_SELECTED, SELECT, 1},
+        {"beside the picture", 5, false, 0, 150, 30, REFUSAL_OUTSIDE_PICTURE, NOT_HERE, 1},
+        {"a wrong cell", 5, false, 0, 55, 30, REFUSAL_WRONG_CELL, NOT_HERE, 1},
+        {"a wrong cell, turned too", 5, false, 1, 55, 30, REFUSAL_WRONG_CELL, NOT_HERE, 1},
+        {"its place, turned", 5, false, 3, 30, 30, REFUSAL_TURNED, TURN, 1},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.what);
+        makeBoard(4, 3, 25, 27, 37);
+        setView(0, 0, 200, 200);
+        hostResetBoard();
+        selectSlot(c.slot, c.hole);
+        setPiece(5, c.orientation);
+        int refusal = boardClick(c.x, c.y);
+        EXPECT_EQ(refusal, c.refusal);
+        EXPECT_STREQ(refusalText(refusal), c.reason);
+        EXPECT_EQ(hostBoard.squeaks, c.squeaks);
+        EXPECT_EQ(piece(5).placed, c.refusal == REFUSAL_NONE);
+    }
+    // A double click in the tray before any cell was tried squeaks and has
+    // no cell to speak of.
+    makeBoard(4, 3, 25, 27, 37);
+    boardView.nextCell = -1;
+    selectSlot(5);
+    EXPECT_EQ(placeAtNextCell(), REFUSAL_NO_NEXT_CELL);
+    EXPECT_EQ(refusalText(REFUSAL_NO_NEXT_CELL), nullptr);
 }
 
 TEST_F(Board, APieceTurnedBackPlacesAndADoubleClickTriesTheCellLastTried)
@@ -486,6 +534,12 @@ TEST_F(Board, TheJigsawIsSavedAfterEveryTwentiethPieceAndTheLast)
     dataFileName = name.c_str();
     makeBoard(7, 5);
     EXPECT_EQ(placeAll(35), (std::vector<int>{20, 35}));
+    // The picture window's title is told of every placement, once the count
+    // has gone up.
+    std::vector<int> counts;
+    for (int k = 1; k <= 35; k++)
+        counts.push_back(k);
+    EXPECT_EQ(hostBoard.progress, counts);
     EXPECT_EQ(hostBoard.autosaveFailures, 0);
     EXPECT_EQ(hostBoard.completions, 1);
     EXPECT_EQ(boardView.nextCell, 35);

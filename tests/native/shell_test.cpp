@@ -206,26 +206,36 @@ TEST_F(ShellRules, MenuBarHoldsEveryCommandOnce)
         EXPECT_EQ(seen[id], 1) << id;
 }
 
-TEST_F(ShellRules, PictureWindowTitle)
+TEST_F(ShellRules, PictureWindowTitleShowsTheProgress)
 {
-    struct { const char *title; int pieces; const char *text; } cases[] = {
-        {"Harbour at dawn", 391, "ZKV: Harbour at dawn   (391 pieces)"},
-        {"", 4, "ZKV: <untitled>   (4 pieces)"},
+    const std::string longest(TITLE_LENGTH - 1, 'x');
+    struct { const char *title; int pieces, placed; std::string text; } cases[] = {
+        {"Harbour at dawn", 391, 0, "ZKV: Harbour at dawn   (391 pieces, 0 placed)"},
+        {"Harbour at dawn", 391, 23, "ZKV: Harbour at dawn   (391 pieces, 23 placed)"},
+        {"Harbour at dawn", 391, 390, "ZKV: Harbour at dawn   (391 pieces, 390 placed)"},
+        {"Harbour at dawn", 391, 391, "ZKV: Harbour at dawn   (391 pieces, complete)"},
+        {"", 4, 1, "ZKV: <untitled>   (4 pieces, 1 placed)"},
+        {longest.c_str(), 54, 23, "ZKV: " + longest + "   (54 pieces, 23 placed)"},
+        {longest.c_str(), 54, 54, "ZKV: " + longest + "   (54 pieces, complete)"},
     };
     for (auto &c : cases) {
         SCOPED_TRACE(c.text);
         strcpy(jigsawStatus.title, c.title);
         jigsawStatus.pieceCount = c.pieces;
+        jigsawStatus.piecesPlaced = c.placed;
         char text[MENU_TEXT_CAPACITY + 1];
         pictureWindowTitle(text, MENU_TEXT_CAPACITY);
-        EXPECT_STREQ(text, c.text);
+        EXPECT_EQ(std::string(text), c.text);
     }
-    // A title of all 80 characters without its NUL stops at the field's end.
+    // A title field of 80 characters without its NUL is cut at 79 as well,
+    // and the progress still follows it.
     memset(jigsawStatus.title, 'a', TITLE_LENGTH);
     jigsawStatus.colourScheme = 0x41414141;
+    jigsawStatus.pieceCount = 4;
+    jigsawStatus.piecesPlaced = 2;
     char text[MENU_TEXT_CAPACITY + 1];
     pictureWindowTitle(text, MENU_TEXT_CAPACITY);
-    EXPECT_EQ(std::string(text), "ZKV: " + std::string(TITLE_LENGTH, 'a') + "   (4 pieces)");
+    EXPECT_EQ(std::string(text), "ZKV: " + std::string(TITLE_LENGTH - 1, 'a') + "   (4 pieces, 2 placed)");
 }
 
 TEST(WindowPlaces, WorkAreaSplitsAtThreeFifths)

@@ -4,6 +4,8 @@
 #include <random>
 #include <string>
 
+#include "messages/refusals.h"
+
 namespace {
 
 // 30 pieces in squares of 60 pixels, 4 columns and 2 rows visible.
@@ -306,10 +308,13 @@ TEST_F(TrayTest, ARightPressThatCannotTurnSqueaksOnceBeforeTheClick)
         bool hole;
         int squeaks;
         int drawn; // the piece drawn by the turn: -2 none, -1 an empty square
+        int refusal;
+        const char *reason; // what the player is told, null for nothing
     } cases[] = {
-        {"jigsaw without turning", false, 4, false, 1, -2},
-        {"beside every slot", true, -1, false, 2, -2},
-        {"a hole", true, 4, true, 0, -1},
+        {"jigsaw without turning", false, 4, false, 1, -2, REFUSAL_PIECES_DO_NOT_TURN,
+         "Pieces of this jigsaw do not turn"},
+        {"beside every slot", true, -1, false, 2, -2, REFUSAL_NO_SLOT, nullptr},
+        {"a hole", true, 4, true, 0, -1, REFUSAL_NONE, nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -326,7 +331,9 @@ TEST_F(TrayTest, ARightPressThatCannotTurnSqueaksOnceBeforeTheClick)
         jigsawStatus.piecesInTray[0] = c.slot >= 0 ? jigsawStatus.piecesInTray[0] : 8;
         hostResetTray();
         // What the tray window does for every right press.
-        turnPieceAt(x, y);
+        int refusal = turnPieceAt(x, y);
+        EXPECT_EQ(refusal, c.refusal);
+        EXPECT_STREQ(refusalText(refusal), c.reason);
         if (c.drawn == -2) {
             EXPECT_TRUE(hostTray.draws.empty());
         } else {

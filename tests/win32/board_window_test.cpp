@@ -192,6 +192,10 @@ TEST_F(PictureWindow, APressPlacesThePieceWithThePicturesPixelsAndADoubleClickPl
     EXPECT_TRUE(placed(7));
     EXPECT_EQ(jigsawStatus.piecesPlaced, 1);
     EXPECT_EQ(boardView.nextCell, 8);
+    // The title tells the progress at once.
+    char title[256];
+    GetWindowTextA(pictureWindow, title, sizeof title);
+    EXPECT_EQ(std::string(title), "ZKV: <untitled>   (" + std::to_string(jigsawStatus.pieceCount) + " pieces, 1 placed)");
     std::vector<uint32_t> after = pixels();
     expectPictureAround(after, 7);
     // Drawn at once, no background brush: the pixels away from its square are untouched.

@@ -1,10 +1,15 @@
-// feedback_test.cpp: message boxes, internal errors, the squeak resource, the busy cursor and centring
+// feedback_test.cpp: message boxes, internal errors, the squeak resource, the busy cursor, centring and the reason of a refusal
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
 #include <string.h>
 
+#include <string>
+
+#include "app/app_win32.h"
 #include "messages/feedback_win32.h"
 #include "messages/format.h"
+#include "messages/refusals.h"
 #include "messages/squeak_win32.h"
 #include "model/status_win32.h"
 #include "tests/win32/harness.h"
@@ -195,6 +200,98 @@ TEST(Feedback, CentringTruncatesTowardZero)
         EXPECT_EQ(placed.bottom - placed.top, c.h);
     }
     DestroyWindow(window);
+}
+
+} // namespace
+
+namespace {
+
+std::string tipText(HWND tip)
+{
+    char text[256] = "";
+    GetWindowTextA(tip, text, sizeof text);
+    return text;
+}
+
+// The reason of a refusal: a balloon beside the cursor with its text, which
+// never takes the focus, and goes with a move, a key or its time.
+TEST(RefusalTip, ShowsTheReasonBesideTheCursorWithoutTheFocusUntilAMoveAKeyOrItsTime)
+{
+    HWND tray = makeTrayWindow();
+    ShowWindow(tray, SW_SHOWNORMAL);
+    SetForegroundWindow(tray);
+    SetFocus(tray);
+    pumpMessages();
+    HWND focus = GetFocus(), active = GetActiveWindow();
+    // The cursor goes back where it was: the windows of later tests are made
+    // under it.
+    POINT cursorBefore;
+    GetCursorPos(&cursorBefore);
+    SetCursorPos(200, 150);
+    pumpMessages();
+
+    struct { int refusal; const char *text; } cases[] = {
+        {REFUSAL_NOTHING_SELECTED, "Select a piece in the tray first"},
+        {REFUSAL_WRONG_CELL, "Not this piece's place"},
+        {REFUSAL_TURNED, "Turn this piece first: right-click it in the tray"},
+        {REFUSAL_PIECES_DO_NOT_TURN, "Pieces of this jigsaw do not turn"},
+        {REFUSAL_NO_SLOT, nullptr},
+        {REFUSAL_NONE, nullptr},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.refusal);
+        showRefusal(c.refusal);
+        pumpMessages();
+        HWND tip = refusalTipWindow();
+        if (!c.text) {
+            EXPECT_EQ(tip, nullptr);
+            continue;
+        }
+        ASSERT_NE(tip, nullptr);
+        EXPECT_TRUE(IsWindowVisible(tip));
+        EXPECT_EQ(tipText(tip), c.text);
+        EXPECT_EQ(GetWindow(tip, GW_OWNER), tray);
+        EXPECT_EQ(GetFocus(), focus);
+        EXPECT_EQ(GetActiveWindow(), active);
+        RECT box;
+        GetWindowRect(tip, &box);
+        EXPECT_LT(abs(box.left - 200), 100) << box.left;
+        EXPECT_LT(abs(box.top - 150), 100) << box.top;
+    }
+
+    // A mouse move to the same point (as a window appearing sends) keeps it;
+    // a real one takes it away.
+    showRefusal(REFUSAL_WRONG_CELL);
+    HWND tip = refusalTipWindow();
+    ASSERT_NE(tip, nullptr);
+    refusalCursorMoved();
+    EXPECT_EQ(refusalTipWindow(), tip);
+    SetCursorPos(205, 150);
+    refusalCursorMoved();
+    EXPECT_EQ(refusalTipWindow(), nullptr);
+    pumpMessages();
+    EXPECT_FALSE(IsWindowVisible(tip));
+
+    // A key takes it away: every window's keys go through keyCommand.
+    showRefusal(REFUSAL_WRONG_CELL);
+    ASSERT_NE(refusalTipWindow(), nullptr);
+    keyCommand('Q');
+    EXPECT_EQ(refusalTipWindow(), nullptr);
+
+    // Left alone it goes after about two seconds.
+    showRefusal(REFUSAL_TURNED);
+    ASSERT_NE(refusalTipWindow(), nullptr);
+    DWORD start = GetTickCount();
+    while (refusalTipWindow() && GetTickCount() - start < 5000) {
+        pumpMessages();
+        Sleep(20);
+    }
+    EXPECT_EQ(refusalTipWindow(), nullptr);
+    EXPECT_GE(GetTickCount() - start, 1500u);
+    pumpMessages();
+    EXPECT_FALSE(IsWindowVisible(tip));
+    ShowWindow(tray, SW_HIDE);
+    SetCursorPos(cursorBefore.x, cursorBefore.y);
 }
 
 } // namespace

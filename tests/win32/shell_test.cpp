@@ -303,7 +303,7 @@ TEST_F(ShellWindows, WindowsOfPlayShareTheWorkArea)
     EXPECT_EQ(picture.top, 0);
     EXPECT_EQ(picture.right, 600);
     EXPECT_EQ(picture.bottom, 700);
-    EXPECT_EQ(windowText(pictureWindow), "ZKV: Lake   (" + std::to_string(jigsawStatus.pieceCount) + " pieces)");
+    EXPECT_EQ(windowText(pictureWindow), "ZKV: Lake   (" + std::to_string(jigsawStatus.pieceCount) + " pieces, 0 placed)");
     LONG style = GetWindowLongA(pictureWindow, GWL_STYLE);
     EXPECT_EQ(style & (WS_CAPTION | WS_THICKFRAME | WS_HSCROLL | WS_VSCROLL),
               WS_CAPTION | WS_THICKFRAME | WS_HSCROLL | WS_VSCROLL);

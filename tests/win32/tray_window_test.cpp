@@ -1,7 +1,9 @@
-// tray_window_test.cpp: the tray window under Wine: lazy painting and the idle redraw, highlight and holes, scrolling by a row, presses, title and the full-tray box
+// tray_window_test.cpp: the tray window under Wine: lazy painting and the idle redraw, highlight and holes, scrolling by a row, presses, dragging a piece to the board, title and the full-tray box
 #include "tests/win32/imaging_fixture.h"
 
 #include "app/app_win32.h"
+#include "board/ghost_win32.h"
+#include "messages/feedback_win32.h"
 #include "trays/trays.h"
 
 namespace {
@@ -18,6 +20,9 @@ LRESULT CALLBACK trayGridProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN:
     case WM_RBUTTONDBLCLK:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP:
+    case WM_CAPTURECHANGED:
         return mainWindowProc(window, message, wParam, lParam);
     }
     return DefWindowProcA(window, message, wParam, lParam);
@@ -245,6 +250,100 @@ TEST_F(TrayWindow, PressesSelectAndTurnAndTheTitleAndTheFullTrayBoxSpeakToThePla
     EXPECT_EQ(seenBoxes()[0].owner, tray);
     EXPECT_EQ(jigsawStatus.piecesInTray[2], 0);
     EXPECT_EQ(jigsawStatus.piecesInTray[0], jigsawStatus.pieceCount);
+}
+
+// A press on a piece that goes on as a drag: the tray window keeps the
+// mouse, the ghost follows over the board, and the release there is a click
+// at that point of the board.
+TEST_F(TrayWindow, ADragPlacesWhereAClickOnTheBoardWouldAndAPressWithoutAMoveStaysAClick)
+{
+    openTray();
+    createGhostBitmap();
+    HWND board = CreateWindowA("zkvPic", "Picture", WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME | WS_HSCROLL |
+                               WS_VSCROLL | WS_VISIBLE, 420, 40, 380, 340, nullptr, nullptr,
+                               GetModuleHandleA(nullptr), nullptr);
+    ASSERT_EQ(pictureWindow, board);
+    pumpMessages();
+    // The tray client point over the middle of a piece's cell on the board.
+    auto overCell = [&](int piece) {
+        lockPieceTable(true);
+        POINT p = {pieceRecord(piece)->centreX - jigsawStatus.boardScrollX,
+                   pieceRecord(piece)->centreY - jigsawStatus.boardScrollY};
+        lockPieceTable(false);
+        ClientToScreen(board, &p);
+        ScreenToClient(tray, &p);
+        return MAKELPARAM(p.x, p.y);
+    };
+    auto slotMiddle = [&](int slot) {
+        int x = 0, y = 0;
+        EXPECT_TRUE(slotPosition(slot, &x, &y));
+        return MAKELPARAM(x + side / 2, y + side / 2);
+    };
+    auto placed = [](int piece) {
+        lockPieceTable(true);
+        bool is = pieceRecord(piece)->placed;
+        lockPieceTable(false);
+        return is;
+    };
+    int piece = piecesInSlot(2), other = piecesInSlot(3);
+    lockPieceTable(true);
+    pieceRecord(piece)->orientation = 0;
+    lockPieceTable(false);
+
+    // A press and release where it was is a click: selected, nothing placed.
+    SendMessageA(tray, WM_LBUTTONDOWN, MK_LBUTTON, slotMiddle(2));
+    EXPECT_EQ(GetCapture(), tray);
+    SendMessageA(tray, WM_MOUSEMOVE, MK_LBUTTON, slotMiddle(2) + 1); // within the drag rectangle
+    EXPECT_FALSE(ghost.shown);
+    SendMessageA(tray, WM_LBUTTONUP, 0, slotMiddle(2) + 1);
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(jigsawStatus.selectedSlot, 2);
+    EXPECT_EQ(jigsawStatus.piecesPlaced, 0);
+
+    // Over a wrong cell the ghost follows; the release there is refused, says
+    // why and keeps the selection.
+    SendMessageA(tray, WM_LBUTTONDOWN, MK_LBUTTON, slotMiddle(2));
+    SendMessageA(tray, WM_MOUSEMOVE, MK_LBUTTON, overCell(other));
+    EXPECT_TRUE(ghost.shown);
+    EXPECT_EQ(ghost.piece, piece);
+    SendMessageA(tray, WM_LBUTTONUP, 0, overCell(other));
+    EXPECT_FALSE(placed(piece));
+    EXPECT_EQ(jigsawStatus.selectedSlot, 2);
+    ASSERT_NE(refusalTipWindow(), nullptr);
+    char text[100] = "";
+    GetWindowTextA(refusalTipWindow(), text, sizeof text);
+    EXPECT_STREQ(text, "Not this piece's place");
+    hideRefusal();
+
+    // Back over the tray the ghost goes; a release there leaves the piece selected.
+    SendMessageA(tray, WM_LBUTTONDOWN, MK_LBUTTON, slotMiddle(2));
+    SendMessageA(tray, WM_MOUSEMOVE, MK_LBUTTON, overCell(piece));
+    SendMessageA(tray, WM_MOUSEMOVE, MK_LBUTTON, slotMiddle(6));
+    EXPECT_FALSE(ghost.shown);
+    SendMessageA(tray, WM_LBUTTONUP, 0, slotMiddle(6));
+    EXPECT_EQ(jigsawStatus.selectedSlot, 2);
+    EXPECT_FALSE(placed(piece));
+
+    // Released over its own cell, the piece is placed as a click there places it.
+    SendMessageA(tray, WM_LBUTTONDOWN, MK_LBUTTON, slotMiddle(2));
+    SendMessageA(tray, WM_MOUSEMOVE, MK_LBUTTON, overCell(piece));
+    SendMessageA(tray, WM_LBUTTONUP, 0, overCell(piece));
+    EXPECT_TRUE(placed(piece));
+    EXPECT_EQ(jigsawStatus.piecesPlaced, 1);
+    EXPECT_EQ(jigsawStatus.selectedSlot, -1);
+    EXPECT_FALSE(ghost.shown);
+    EXPECT_EQ(GetCapture(), nullptr);
+
+    // In a transfer mode the press moves the piece at once and nothing is dragged.
+    jigsawStatus.transferTarget = 1;
+    SendMessageA(tray, WM_LBUTTONDOWN, MK_LBUTTON, slotMiddle(3));
+    EXPECT_EQ(jigsawStatus.piecesInTray[1], 1);
+    EXPECT_EQ(GetCapture(), nullptr);
+    SendMessageA(tray, WM_MOUSEMOVE, MK_LBUTTON, overCell(other));
+    SendMessageA(tray, WM_LBUTTONUP, 0, overCell(other));
+    EXPECT_EQ(jigsawStatus.piecesPlaced, 1);
+    DestroyWindow(board);
+    releaseGhostBitmap();
 }
 
 // drawPiece with its kept objects draws what it draws with objects of its own.

@@ -1,0 +1,112 @@
+// refusal_tip_win32.cpp: why a press was refused, in a balloon from the common controls beside the cursor for a moment
+#include <windows.h>
+#include <commctrl.h>
+
+#include "model/status_win32.h"
+#include "messages/feedback_win32.h"
+#include "messages/refusals.h"
+
+#define TIP_SHOWN_FOR 2000 // milliseconds
+#define TIP_TOOL 1
+// The balloon's stem points just below and right of the cursor's arrow, so
+// that the balloon never lies under the cursor.
+#define TIP_OFFSET_X 10
+#define TIP_OFFSET_Y 20
+#define TIP_WIDTH 400
+
+// One tracking tooltip for the tray window, made at the first refusal. It is
+// shown without activation and lets the mouse through, so it never takes the
+// focus or a click.
+static struct {
+    HWND window;
+    HWND owner;     // the tray window it was made for
+    bool shown;
+    POINT at;       // the cursor when it was shown
+    UINT_PTR timer; // the thread timer that takes it away
+} tip;
+
+static TTTOOLINFOA tipTool(const char *text)
+{
+    TTTOOLINFOA tool = {};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_TRACK | TTF_ABSOLUTE | TTF_TRANSPARENT;
+    tool.hwnd = tip.owner;
+    tool.uId = TIP_TOOL;
+    tool.hinst = nullptr;
+    tool.lpszText = (char *)text;
+    return tool;
+}
+
+static bool makeTip()
+{
+    if (tip.window && tip.owner == mainWindow && IsWindow(tip.window))
+        return true;
+    if (tip.window && IsWindow(tip.window))
+        DestroyWindow(tip.window);
+    tip.window = nullptr;
+    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+    tip.window = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, TOOLTIPS_CLASSA, nullptr,
+                                 WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP | TTS_BALLOON, CW_USEDEFAULT, CW_USEDEFAULT,
+                                 CW_USEDEFAULT, CW_USEDEFAULT, mainWindow, nullptr, appInstance, nullptr);
+    if (!tip.window)
+        return false;
+    tip.owner = mainWindow;
+    TTTOOLINFOA tool = tipTool("");
+    SendMessageA(tip.window, TTM_ADDTOOLA, 0, (LPARAM)&tool);
+    SendMessageA(tip.window, TTM_SETMAXTIPWIDTH, 0, TIP_WIDTH);
+    return true;
+}
+
+static void CALLBACK tipTimeUp(HWND, UINT, UINT_PTR, DWORD)
+{
+    hideRefusal();
+}
+
+void hideRefusal()
+{
+    if (tip.timer) {
+        KillTimer(nullptr, tip.timer);
+        tip.timer = 0;
+    }
+    if (!tip.shown)
+        return;
+    tip.shown = false;
+    if (IsWindow(tip.window)) {
+        TTTOOLINFOA tool = tipTool("");
+        SendMessageA(tip.window, TTM_TRACKACTIVATE, FALSE, (LPARAM)&tool);
+    }
+}
+
+void showRefusal(int refusal)
+{
+    hideRefusal();
+    const char *text = refusalText(refusal);
+    POINT cursor;
+    if (!text || !mainWindow || !GetCursorPos(&cursor) || !makeTip())
+        return;
+    TTTOOLINFOA tool = tipTool(text);
+    SendMessageA(tip.window, TTM_UPDATETIPTEXTA, 0, (LPARAM)&tool);
+    // The window's own text names the balloon to whatever looks for it by
+    // name (screen readers, the end-to-end tests).
+    SetWindowTextA(tip.window, text);
+    SendMessageA(tip.window, TTM_TRACKPOSITION, 0, MAKELPARAM(cursor.x + TIP_OFFSET_X, cursor.y + TIP_OFFSET_Y));
+    SendMessageA(tip.window, TTM_TRACKACTIVATE, TRUE, (LPARAM)&tool);
+    tip.shown = true;
+    tip.at = cursor;
+    tip.timer = SetTimer(nullptr, 0, TIP_SHOWN_FOR, tipTimeUp);
+}
+
+void refusalCursorMoved()
+{
+    POINT cursor;
+    // Windows also sends a mouse move when a window appears or goes under a
+    // cursor that stands still: only a real move takes the text away.
+    if (tip.shown && GetCursorPos(&cursor) && (cursor.x != tip.at.x || cursor.y != tip.at.y))
+        hideRefusal();
+}
+
+HWND refusalTipWindow()
+{
+    return tip.shown ? tip.window : nullptr;
+}
