@@ -20,7 +20,7 @@ struct JigsawSpec {
     int cellSize = 0;                        // 0: the shape's, as generation sets it
 };
 
-// Clears the record and the blocks and builds a jigsaw of the spec: a valid
+// Clears the record and the blocks and builds the jigsaw described: a valid
 // record (magic, version, grid, shape, point places, cell, tray capacities)
 // with every piece in tray 1, slot k holding piece k; a zeroed piece table
 // and tray table of the lengths the loader expects, and a zeroed picture.
