@@ -116,6 +116,19 @@ void press(int x, int y, DWORD down, DWORD up)
     SendInput(2, input, sizeof *input);
 }
 
+// Selects the slot of tray 1 that holds the piece, and returns it.
+static int selectInFirstTray(int piece)
+{
+    TraySlot *slots = (TraySlot *)lockBlock(trayTableHandle);
+    int slot = 0;
+    while ((slots[slot] & SLOT_PIECE_MASK) != piece + 1)
+        slot++;
+    unlockBlock(trayTableHandle);
+    jigsawStatus.currentTray = 0;
+    jigsawStatus.selectedSlot = slot;
+    return slot;
+}
+
 // Presses on the cells of unplaced pieces in the view's top-left part, each
 // piece selected first with the tray window active, as after a click in the
 // tray; timed from the press until the piece is drawn in its cell.
@@ -143,13 +156,7 @@ void benchPlacements(int placements, double pieceAlone)
         SetFocus(mainWindow);
         while (loopPass())
             ;
-        TraySlot *slots = (TraySlot *)lockBlock(trayTableHandle);
-        int slot = 0;
-        while ((slots[slot] & SLOT_PIECE_MASK) != piece + 1)
-            slot++;
-        unlockBlock(trayTableHandle);
-        jigsawStatus.currentTray = 0;
-        jigsawStatus.selectedSlot = slot;
+        selectInFirstTray(piece);
         lockPieceTable(true);
         PieceRecord *record = pieceRecord(piece);
         int x = record->centreX - js.boardScrollX, y = record->centreY - js.boardScrollY;
@@ -275,13 +282,7 @@ int main(int argc, char **argv)
 
     // Mouse moves with the ghost shown: hide, save, draw; unturned and turned.
     int piece = js.columns * 60 + 60;
-    TraySlot *slots = (TraySlot *)lockBlock(trayTableHandle);
-    int slot = 0;
-    while ((slots[slot] & SLOT_PIECE_MASK) != piece + 1)
-        slot++;
-    unlockBlock(trayTableHandle);
-    jigsawStatus.currentTray = 0;
-    jigsawStatus.selectedSlot = slot;
+    int slot = selectInFirstTray(piece);
     GdiFlush();
     start = Clock::now();
     for (int i = 0; i < moves; i++) {
@@ -313,7 +314,7 @@ int main(int argc, char **argv)
     lockPieceTable(true);
     pieceRecord(piece)->orientation = 0;
     lockPieceTable(false);
-    slots = (TraySlot *)lockBlock(trayTableHandle);
+    TraySlot *slots = (TraySlot *)lockBlock(trayTableHandle);
     TraySlot first = slots[0];
     slots[0] = slots[slot];
     slots[slot] = first;

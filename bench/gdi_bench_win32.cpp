@@ -134,15 +134,9 @@ void benchTarget(const char *name, HDC target, int count)
     // The parts, each alone: the mask drawn by the platform into a 32-bit
     // DIB section (what drawPiece did before it drew the mask itself), the
     // mask drawn in memory, the composition in memory.
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = n;
-    info.bmiHeader.biHeight = -n;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void *maskBits = nullptr;
+    uint32_t *maskBits;
     HDC work = CreateCompatibleDC(nullptr);
-    HBITMAP workBitmap = CreateDIBSection(work, &info, DIB_RGB_COLORS, &maskBits, nullptr, 0);
+    HBITMAP workBitmap = createPixelSection(work, n, n, &maskBits);
     HGDIOBJ oldWork = SelectObject(work, workBitmap);
     SelectObject(work, GetStockObject(WHITE_BRUSH));
     HPEN pen = CreatePen(PS_SOLID, 0, RGB(255, 255, 0));

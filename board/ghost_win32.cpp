@@ -13,14 +13,8 @@ GhostState ghost;
 // more than the whole move of the ghost; the saved pixels are the same.
 void createGhostBitmap()
 {
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = jigsawStatus.cellSize;
-    info.bmiHeader.biHeight = jigsawStatus.cellSize;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void *bits = nullptr;
-    ghost.bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    uint32_t *bits;
+    ghost.bitmap = createPixelSection(nullptr, jigsawStatus.cellSize, jigsawStatus.cellSize, &bits);
 }
 
 void releaseGhostBitmap()

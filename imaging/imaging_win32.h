@@ -39,6 +39,10 @@ void drawSamplePiece(HWND pane);
 void drawPiece(int piece, HDC target, int x, int y, int width, int height, bool centred, HBRUSH brush);
 void createRotationBlocks();
 void releaseRotationBlocks();
+// A width x height DIB section of 32-bit pixels, rows from the top, and its
+// pixels in *bits; null (and *bits null) when it cannot be made. Cheap to
+// select into a memory context, unlike a bitmap compatible with a window.
+HBITMAP createPixelSection(HDC dc, int width, int height, uint32_t **bits);
 // drawPiece's memory contexts and DIB sections, kept at side x side for the
 // life of the jigsaw's windows; a larger drawing makes its own.
 void createPieceWork(int side);

@@ -48,18 +48,22 @@ struct PieceWork {
 };
 static PieceWork pieceWork;
 
-static HBITMAP makeSection(HDC dc, int side, uint32_t **bits)
+HBITMAP createPixelSection(HDC dc, int width, int height, uint32_t **bits)
 {
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = side;
-    info.bmiHeader.biHeight = -side; // rows from the top
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height; // rows from the top
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     void *pixels = nullptr;
     HBITMAP section = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+    if (section && !pixels) {
+        DeleteObject(section);
+        section = nullptr;
+    }
     *bits = (uint32_t *)pixels;
-    return section && pixels ? section : nullptr;
+    return section;
 }
 
 static bool makeWork(PieceWork *work, int side)
@@ -68,7 +72,7 @@ static bool makeWork(PieceWork *work, int side)
     work->drawingDc = CreateCompatibleDC(nullptr);
     if (!work->mask || !work->drawingDc)
         return false;
-    work->drawingSection = makeSection(work->drawingDc, side, &work->drawing);
+    work->drawingSection = createPixelSection(work->drawingDc, side, side, &work->drawing);
     if (!work->drawingSection)
         return false;
     work->oldDrawing = SelectObject(work->drawingDc, work->drawingSection);

@@ -53,19 +53,13 @@ struct Canvas {
 // The w x h pixels at (x, y) of any device context, row by row from the top.
 inline std::vector<uint32_t> readPixels(HDC dc, int x, int y, int w, int h)
 {
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = -h;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void *bits = nullptr;
-    HBITMAP section = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    uint32_t *bits;
+    HBITMAP section = createPixelSection(dc, w, h, &bits);
     HDC memory = CreateCompatibleDC(dc);
     HGDIOBJ old = SelectObject(memory, section);
     BitBlt(memory, 0, 0, w, h, dc, x, y, SRCCOPY);
     GdiFlush();
-    std::vector<uint32_t> pixels((const uint32_t *)bits, (const uint32_t *)bits + (size_t)w * h);
+    std::vector<uint32_t> pixels(bits, bits + (size_t)w * h);
     for (auto &p : pixels)
         p &= 0xFFFFFF;
     SelectObject(memory, old);

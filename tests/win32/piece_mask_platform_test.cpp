@@ -25,16 +25,8 @@ struct PlatformMask {
 
     explicit PlatformMask(int size) : side(size)
     {
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = side;
-        info.bmiHeader.biHeight = -side;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
         dc = CreateCompatibleDC(nullptr);
-        void *pixels = nullptr;
-        section = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
-        bits = (uint32_t *)pixels;
+        section = createPixelSection(dc, side, side, &bits);
         pen = CreatePen(PS_SOLID, 0, RGB(255, 255, 0));
         oldBitmap = SelectObject(dc, section);
         oldBrush = SelectObject(dc, GetStockObject(WHITE_BRUSH));
