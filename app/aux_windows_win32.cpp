@@ -4,7 +4,6 @@
 #include "app/app_win32.h"
 #include "app/shell.h"
 #include "app/system_win32.h"
-#include "board/board_ui.h"
 #include "imaging/imaging_win32.h"
 #include "messages/feedback_win32.h"
 #include "model/limits.h"
@@ -30,9 +29,6 @@ void completeJigsaw()
     ShowWindow(full, SW_SHOWNORMAL);
     UpdateWindow(full);
 }
-
-// Placing the last piece on the board ends here.
-void boardJigsawComplete() { completeJigsaw(); }
 
 bool showClipboardPicture()
 {

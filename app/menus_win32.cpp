@@ -4,12 +4,10 @@
 #include "app/app_win32.h"
 #include "app/shell.h"
 #include "app/system_win32.h"
-#include "board/board_ui.h"
 #include "board/ghost_win32.h"
 #include "imaging/imaging_win32.h"
 #include "messages/feedback_win32.h"
 #include "model/status_win32.h"
-#include "trays/tray_ui.h"
 #include "trays/trays.h"
 
 static void setItemState(HMENU menu, int id, ItemState state)
@@ -101,17 +99,6 @@ void refreshTrayMenu()
     for (int id = IDM_COMPACT; id <= IDM_TRANSFER_ALL; id++)
         setItemState(trayMenu, id, trayMenuItemState(id));
     DrawMenuBar(mainWindow);
-}
-
-// The tray rules' seam brings the Tray menu in line after a move.
-void trayRefreshMenu() { refreshTrayMenu(); }
-
-// Every placement shows the progress in the picture window's title.
-void boardShowProgress()
-{
-    char title[MENU_TEXT_CAPACITY + 1];
-    pictureWindowTitle(title, MENU_TEXT_CAPACITY);
-    SetWindowTextA(pictureWindow, title);
 }
 
 RECT workArea()

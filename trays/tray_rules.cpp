@@ -2,6 +2,7 @@
 #include "messages/format.h"
 #include "messages/refusals.h"
 #include "model/outline.h"
+#include "model/shell_notices.h"
 #include "model/status.h"
 #include "trays/tray_ui.h"
 #include "trays/trays.h"
@@ -64,7 +65,7 @@ void removeSelectedPiece()
             compactTray(js.currentTray);
     }
     unlockSlots();
-    trayRefreshMenu();
+    shellTraysChanged();
     selectSlot(-1);
 }
 
@@ -129,5 +130,5 @@ void transferPieces(int slot)
         updateTrayScrollBar();
     }
     unlockSlots();
-    trayRefreshMenu();
+    shellTraysChanged();
 }

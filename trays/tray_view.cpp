@@ -1,5 +1,6 @@
 // tray_view.cpp: the tray window's grid: layout, hit-testing, the visible range, scrolling, selection, the title and the idle redraw
 #include "messages/format.h"
+#include "model/shell_notices.h"
 #include "model/status.h"
 #include "trays/tray_ui.h"
 #include "trays/trays.h"
@@ -150,7 +151,7 @@ void selectSlot(int slot)
     if (js.selectedSlot >= 0) {
         drawSlotNow(base, js.selectedSlot, false);
         js.selectedSlot = -1;
-        trayHideGhost();
+        shellSelectionChanged();
     }
     if (slot >= 0) {
         drawSlotNow(base, slot, true);

@@ -4,6 +4,7 @@
 #include "app/app_win32.h"
 #include "board/ghost_win32.h"
 #include "messages/feedback_win32.h"
+#include "trays/tray_ui.h"
 #include "trays/trays.h"
 
 namespace {
