@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "board/picture_window_win32.h" // pictureWindowProc, keyCommand, openMenuFor
+#include "app/picture_window_win32.h" // pictureWindowProc, keyCommand, openMenuFor
 #include "resources/resource.h"
 
 #define APP_TITLE "Vextari v" VERSION_TEXT

@@ -7,7 +7,7 @@
 #include "imaging/imaging_win32.h"
 #include "messages/feedback_win32.h"
 #include "model/limits.h"
-#include "model/status_win32.h"
+#include "winbase/status_win32.h"
 
 // A new full-screen picture window, hidden, owned by the tray window.
 static HWND createFullScreenWindow()

@@ -3,11 +3,11 @@
 
 #include <string.h>
 
-#include "messages/format.h"
-#include "messages/message_table.h"
 #include "model/grid.h"
 #include "model/limits.h"
 #include "model/status.h"
+#include "texts/format.h"
+#include "texts/message_table.h"
 
 bool sliderRequest(int code, int position, int pieceSize, int *requested)
 {

@@ -10,8 +10,8 @@
 #include "model/create.h"
 #include "model/grid.h"
 #include "model/limits.h"
-#include "model/status_win32.h"
 #include "resources/resource.h"
+#include "winbase/status_win32.h"
 
 static void continuePressed(HWND dialog)
 {

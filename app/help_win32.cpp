@@ -5,8 +5,8 @@
 #include <string.h>
 
 #include "app/app_win32.h"
-#include "model/status_win32.h"
 #include "resources/resource.h"
+#include "winbase/status_win32.h"
 
 #define HELP_FILE "ZKVHelp.hlp"
 #define HELP_TEXT_CLASS "zkvHelpText"

@@ -4,12 +4,12 @@
 #include "app/app_win32.h"
 #include "app/shell.h"
 #include "app/system_win32.h"
+#include "app/tray_window_win32.h"
 #include "board/board.h"
 #include "messages/feedback_win32.h"
 #include "model/datafile.h"
-#include "model/status_win32.h"
-#include "trays/tray_window_win32.h"
 #include "trays/trays.h"
+#include "winbase/status_win32.h"
 
 static_assert(KEY_ESCAPE == VK_ESCAPE && KEY_INSERT == VK_INSERT && KEY_F1 == VK_F1 && KEY_F2 == VK_F2 &&
                   KEY_F5 == VK_F5,

@@ -7,8 +7,8 @@
 #include "board/ghost_win32.h"
 #include "imaging/imaging_win32.h"
 #include "messages/feedback_win32.h"
-#include "model/status_win32.h"
 #include "trays/trays.h"
+#include "winbase/status_win32.h"
 
 static void setItemState(HMENU menu, int id, ItemState state)
 {

@@ -3,9 +3,9 @@
 
 #include "app/shell_ui.h"
 #include "board/board.h"
-#include "messages/format.h"
 #include "model/shell_notices.h"
 #include "model/status.h"
+#include "texts/format.h"
 #include "trays/trays.h"
 
 // The conditions of F5 and Ins, which the Tray menu's items share.

@@ -9,7 +9,7 @@
 #include "messages/feedback_win32.h"
 #include "model/datafile.h"
 #include "model/shell_notices.h"
-#include "model/status_win32.h"
+#include "winbase/status_win32.h"
 
 void shellSave()
 {

@@ -7,8 +7,8 @@
 #include "messages/feedback_win32.h"
 #include "model/command_line.h"
 #include "model/datafile.h"
-#include "model/status_win32.h"
 #include "trays/trays.h"
+#include "winbase/status_win32.h"
 
 static HBRUSH classBrush;
 

@@ -23,15 +23,15 @@
 #include <vector>
 
 #include "app/app_win32.h"
+#include "app/tray_window_win32.h"
 #include "board/board.h"
 #include "board/ghost_win32.h"
 #include "imaging/imaging_win32.h"
 #include "model/grid.h"
 #include "model/random.h"
 #include "model/status.h"
-#include "model/status_win32.h"
-#include "trays/tray_window_win32.h"
 #include "trays/trays.h"
+#include "winbase/status_win32.h"
 
 namespace {
 

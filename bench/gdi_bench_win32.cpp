@@ -28,8 +28,8 @@
 #include "model/grid.h"
 #include "model/random.h"
 #include "model/status.h"
-#include "model/status_win32.h"
 #include "trays/trays.h"
+#include "winbase/status_win32.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "imaging/imaging_win32.h"
 #include "messages/feedback_win32.h"
 #include "model/outline.h"
-#include "model/status_win32.h"
-#include "model/window_win32.h"
+#include "winbase/status_win32.h"
+#include "winbase/window_win32.h"
 
 bool boardWindowOpen() { return pictureWindow != nullptr; }
 

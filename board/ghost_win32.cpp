@@ -3,7 +3,7 @@
 
 #include "board/ghost_win32.h"
 #include "imaging/imaging_win32.h"
-#include "model/status_win32.h"
+#include "winbase/status_win32.h"
 
 GhostState ghost;
 

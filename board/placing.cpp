@@ -3,10 +3,10 @@
 
 #include "board/board.h"
 #include "board/board_ui.h"
-#include "messages/refusals.h"
 #include "model/datafile.h"
 #include "model/shell_notices.h"
 #include "model/status.h"
+#include "texts/refusals.h"
 #include "trays/trays.h"
 
 BoardViewState boardView;

@@ -4,8 +4,8 @@
 #include <string.h>
 
 #include "imaging/picture.h"
-#include "messages/message_table.h"
 #include "model/status.h"
+#include "texts/message_table.h"
 
 namespace {
 

@@ -61,7 +61,7 @@ void fillWindowBackground(HWND window, HDC dc, const RECT &area);
 // Begins and ends the paint of the tray window or the full-screen window,
 // filling the update rectangle, which it hands back, with the window's
 // colour. The picture window's paint, with its frame and the ghost, is
-// paintBoardBackground (board/picture_window_win32.h).
+// paintBoardBackground (app/picture_window_win32.h).
 void paintWindowBackground(HWND window, RECT *out);
 
 #endif

@@ -7,7 +7,7 @@
 #include "imaging/piece_mask.h"
 #include "imaging/piece_pixels.h"
 #include "messages/feedback_win32.h"
-#include "model/status_win32.h"
+#include "winbase/status_win32.h"
 
 BlockHandle rotationSource;
 BlockHandle rotationTarget;

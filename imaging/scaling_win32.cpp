@@ -4,7 +4,7 @@
 #include "imaging/imaging_win32.h"
 #include "imaging/scaling.h"
 #include "messages/feedback_win32.h"
-#include "model/status_win32.h"
+#include "winbase/status_win32.h"
 
 void drawScaledPicture(HDC dc, int x, int y, int w, int h, BlockHandle picture)
 {

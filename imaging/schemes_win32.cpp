@@ -2,7 +2,7 @@
 #include <windows.h>
 
 #include "imaging/imaging_win32.h"
-#include "model/status_win32.h"
+#include "winbase/status_win32.h"
 
 HBRUSH schemeBrushes[SCHEME_COLOURS];
 

@@ -6,8 +6,8 @@
 
 #include "messages/feedback_win32.h"
 #include "messages/squeak_win32.h"
-#include "model/status_win32.h"
 #include "resources/resource.h"
+#include "winbase/status_win32.h"
 
 bool fatalError;
 

@@ -1,10 +1,10 @@
 // create.cpp: making a new jigsaw from the picture and the settings in memory
 #include "model/create.h"
 
-#include "messages/message_table.h"
 #include "model/datafile.h"
 #include "model/grid.h"
 #include "model/status.h"
+#include "texts/message_table.h"
 
 int createJigsaw(const char *fileName)
 {

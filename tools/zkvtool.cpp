@@ -16,7 +16,6 @@
 #include "app/create_dialogs.h"
 #include "imaging/bmp.h"
 #include "imaging/picture.h"
-#include "messages/message_table.h"
 #include "model/create.h"
 #include "model/datafile.h"
 #include "model/grid.h"
@@ -24,6 +23,7 @@
 #include "model/random.h"
 #include "model/shapes.h"
 #include "model/status.h"
+#include "texts/message_table.h"
 
 // A limit's number as text, for the usage and the messages.
 #define NUMBER_TEXT(n) NUMBER_TEXT_OF(n)

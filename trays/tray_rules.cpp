@@ -1,9 +1,9 @@
 // tray_rules.cpp: what presses in the tray window do, transfers between trays, compaction and removing a placed piece
-#include "messages/format.h"
-#include "messages/refusals.h"
 #include "model/outline.h"
 #include "model/shell_notices.h"
 #include "model/status.h"
+#include "texts/format.h"
+#include "texts/refusals.h"
 #include "trays/tray_ui.h"
 #include "trays/trays.h"
 

@@ -3,10 +3,10 @@
 
 #include "imaging/imaging_win32.h"
 #include "messages/feedback_win32.h"
-#include "model/status_win32.h"
-#include "model/window_win32.h"
 #include "trays/tray_ui.h"
 #include "trays/trays.h"
+#include "winbase/status_win32.h"
+#include "winbase/window_win32.h"
 
 void trayClientSize(int *width, int *height) { windowClientSize(mainWindow, width, height); }
 

@@ -1,7 +1,7 @@
 // tray_view.cpp: the tray window's grid: layout, hit-testing, the visible range, scrolling, selection, the title and the idle redraw
-#include "messages/format.h"
 #include "model/shell_notices.h"
 #include "model/status.h"
+#include "texts/format.h"
 #include "trays/tray_ui.h"
 #include "trays/trays.h"
 

@@ -38,7 +38,7 @@ extern TrayViewState trayView;
 void trayClick(int x, int y);
 // A right button press at a client point: turns the piece under it by the
 // quarter turns that the point in its square asks for, and draws it. Returns
-// REFUSAL_NONE, or what refused the turn after its squeak (messages/refusals.h).
+// REFUSAL_NONE, or what refused the turn after its squeak (texts/refusals.h).
 int turnPieceAt(int x, int y);
 // Takes the selected slot's piece out of the current tray, right after it
 // has been placed on the board.

@@ -5,12 +5,12 @@
 
 #include <sstream>
 
+#include "app/shell_ui_host.h"
 #include "board/board.h"
 #include "board/board_ui_host.h"
-#include "messages/refusals.h"
-#include "app/shell_ui_host.h"
 #include "model/system_host.h"
 #include "tests/shared/jigsaw_builder.h"
+#include "texts/refusals.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "messages/message_table.h"
 #include "model/system_host.h"
+#include "texts/message_table.h"
 
 namespace {
 

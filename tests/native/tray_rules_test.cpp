@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-#include "messages/refusals.h"
+#include "texts/refusals.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "app/app_win32.h"
-#include "messages/message_table.h"
 #include "model/datafile.h"
 #include "resources/resource.h"
 #include "tests/shared/jigsaw_files.h"
+#include "texts/message_table.h"
 
 namespace {
 

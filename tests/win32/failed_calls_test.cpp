@@ -4,9 +4,9 @@
 #include <windows.h>
 
 #include "app/app_win32.h"
-#include "model/status_win32.h"
 #include "app/system_win32.h"
 #include "tests/win32/imaging_fixture.h"
+#include "winbase/status_win32.h"
 
 namespace {
 

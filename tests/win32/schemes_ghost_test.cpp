@@ -1,8 +1,8 @@
 // schemes_ghost_test.cpp: the scheme colours of the window backgrounds, the picture frame, the ghost and the drawing objects' lifetime
 #include "tests/win32/imaging_fixture.h"
 
+#include "app/picture_window_win32.h"
 #include "board/ghost_win32.h"
-#include "board/picture_window_win32.h"
 
 #include <set>
 

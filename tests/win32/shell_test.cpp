@@ -13,10 +13,10 @@
 #include "app/shell.h"
 #include "board/ghost_win32.h"
 #include "messages/feedback_win32.h"
-#include "model/status_win32.h"
-#include "trays/trays.h"
 #include "tests/shared/jigsaw_files.h"
 #include "tests/win32/imaging_fixture.h"
+#include "trays/trays.h"
+#include "winbase/status_win32.h"
 
 namespace {
 

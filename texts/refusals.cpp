@@ -1,5 +1,5 @@
 // refusals.cpp: the texts that tell the player why a press was refused
-#include "messages/refusals.h"
+#include "texts/refusals.h"
 
 #define TEXT_SELECT_FIRST "Select a piece in the tray first"
 #define TEXT_NOT_HERE "Not this piece's place"

@@ -1,12 +1,12 @@
 // picture_window_win32.cpp: the picture window's procedure, a short dispatcher onto the board's rules
 #include <windows.h>
 
+#include "app/picture_window_win32.h"
 #include "board/board.h"
 #include "board/ghost_win32.h"
-#include "board/picture_window_win32.h"
 #include "imaging/imaging_win32.h"
 #include "messages/feedback_win32.h"
-#include "model/status_win32.h"
+#include "winbase/status_win32.h"
 
 #define GHOST_TIMER 1
 #define GHOST_TIMER_PERIOD 100
