@@ -1,11 +1,11 @@
 // menus_win32.cpp: the menu bar built in code, the Tray menu kept in step with the trays, and the windows of play on the work area
 #include <windows.h>
 
-#include "app/app_win32.h"
+#include "app/menus_win32.h"
 #include "app/shell.h"
 #include "app/system_win32.h"
 #include "board/ghost_win32.h"
-#include "imaging/imaging_win32.h"
+#include "imaging/drawing_objects_win32.h"
 #include "messages/feedback_win32.h"
 #include "trays/trays.h"
 #include "winbase/status_win32.h"
@@ -122,7 +122,7 @@ bool buildJigsawWindows()
     RECT area = workArea();
     int x = splitColumn(area.left, area.right);
     MoveWindow(mainWindow, x, area.top, area.right - x, area.bottom - area.top, TRUE);
-    createSchemeObjects();
+    createDrawingObjects();
     createGhostBitmap();
     layoutTrayWindow(TRAY_LAYOUT_TITLE | TRAY_LAYOUT_REPAINT | TRAY_LAYOUT_TOP);
 
@@ -161,6 +161,6 @@ void closeJigsawWindows()
     if (bar)
         DestroyMenu(bar);
     fileMenu = trayMenu = modeMenu = helpMenu = nullptr;
-    destroySchemeObjects();
+    destroyDrawingObjects();
     releaseGhostBitmap();
 }

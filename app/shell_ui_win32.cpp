@@ -1,11 +1,16 @@
 // shell_ui_win32.cpp: the Win32 side of the shell's seams: saving and copying with their boxes, the menus' checks, help, the help picture and the About box; the Tray menu, the ghost, the progress title and the completion that the rules ask for
 #include <windows.h>
 
-#include "app/app_win32.h"
+#include "app/full_screen_win32.h"
+#include "app/help_picture_win32.h"
+#include "app/help_win32.h"
+#include "app/main_window_win32.h"
+#include "app/menus_win32.h"
 #include "app/shell.h"
 #include "app/shell_ui.h"
+#include "app/window_order_win32.h"
 #include "board/ghost_win32.h"
-#include "imaging/imaging_win32.h"
+#include "imaging/clipboard_win32.h"
 #include "messages/feedback_win32.h"
 #include "model/datafile.h"
 #include "model/shell_notices.h"

@@ -1,7 +1,11 @@
 // startup_win32.cpp: the entry point's work: one copy only, the window classes, the command line and the main loop
 #include <windows.h>
 
-#include "app/app_win32.h"
+#include "app/full_screen_win32.h"
+#include "app/help_picture_win32.h"
+#include "app/main_window_win32.h"
+#include "app/picture_window_win32.h"
+#include "app/startup_win32.h"
 #include "app/system_win32.h"
 #include "board/board.h"
 #include "messages/feedback_win32.h"

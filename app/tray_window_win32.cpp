@@ -7,7 +7,7 @@
 #include "app/tray_window_win32.h"
 #include "board/board.h"
 #include "board/ghost_win32.h"
-#include "imaging/imaging_win32.h"
+#include "imaging/schemes_win32.h"
 #include "messages/feedback_win32.h"
 #include "model/status.h"
 #include "trays/trays.h"

@@ -2,7 +2,7 @@
 #include <windows.h>
 
 #include "board/ghost_win32.h"
-#include "imaging/imaging_win32.h"
+#include "imaging/piece_drawing_win32.h"
 #include "winbase/status_win32.h"
 
 GhostState ghost;

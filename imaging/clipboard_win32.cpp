@@ -7,7 +7,7 @@
 
 #include "imaging/bmp.h"
 #include "imaging/clipboard_win32.h"
-#include "imaging/imaging_win32.h"
+#include "imaging/picture.h"
 #include "texts/message_table.h"
 #include "winbase/status_win32.h"
 

@@ -1,6 +1,7 @@
 // clipboard_test.cpp: capturing the clipboard's bitmap within the side limits, and copying the picture back
 #include "tests/win32/imaging_fixture.h"
 
+#include "imaging/clipboard_win32.h"
 #include "texts/message_table.h"
 
 namespace {

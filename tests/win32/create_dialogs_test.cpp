@@ -7,7 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "app/app_win32.h"
+#include "app/create_dialogs_win32.h"
+#include "imaging/clipboard_win32.h"
 #include "model/datafile.h"
 #include "resources/resource.h"
 #include "tests/shared/jigsaw_files.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/app_win32.h"
+#include "app/keys_win32.h"
 #include "messages/feedback_win32.h"
 #include "messages/squeak_win32.h"
 #include "tests/win32/harness.h"

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "board/ghost_win32.h"
-#include "imaging/imaging_win32.h"
+#include "imaging/drawing_objects_win32.h"
+#include "imaging/piece_drawing_win32.h"
 #include "messages/feedback_win32.h"
 #include "tests/shared/new_jigsaw_fixture.h"
 #include "tests/win32/harness.h"
@@ -180,7 +181,7 @@ struct ImagingTest : NewJigsawTest {
     }
     void TearDown() override
     {
-        destroySchemeObjects();
+        destroyDrawingObjects();
         releaseGhostBitmap();
         NewJigsawTest::TearDown();
         fatalError = false;

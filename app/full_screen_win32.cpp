@@ -1,10 +1,12 @@
-// aux_windows_win32.cpp: the full-screen picture window with display-only mode and completion, the help picture window and the About box
+// full_screen_win32.cpp: the full-screen picture window with display-only mode and the completion
 #include <windows.h>
 
-#include "app/app_win32.h"
+#include "app/full_screen_win32.h"
 #include "app/shell.h"
 #include "app/system_win32.h"
-#include "imaging/imaging_win32.h"
+#include "imaging/clipboard_win32.h"
+#include "imaging/picture_drawing_win32.h"
+#include "imaging/schemes_win32.h"
 #include "messages/feedback_win32.h"
 #include "model/limits.h"
 #include "winbase/status_win32.h"
@@ -75,63 +77,4 @@ LRESULT CALLBACK fullScreenWindowProc(HWND window, UINT message, WPARAM wParam, 
         return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);
-}
-
-HWND createHelpWindow()
-{
-    RECT area = workArea();
-    FrameMetrics metrics = {GetSystemMetrics(SM_CXDLGFRAME), GetSystemMetrics(SM_CYDLGFRAME),
-                            GetSystemMetrics(SM_CYCAPTION), GetSystemMetrics(SM_CXVSCROLL)};
-    WindowBox box = helpWindowBox(area.left, area.top, area.right, area.bottom, metrics);
-    // A popup, so that it stays above its owner whichever of the two is active.
-    return CreateWindowA("zkvHelp", "Help", WS_POPUP | WS_CAPTION | WS_SYSMENU, box.x, box.y, box.width, box.height, mainWindow,
-                         nullptr, appInstance, nullptr);
-}
-
-LRESULT CALLBACK helpWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    LRESULT held;
-    if (modalBoxTakes(message, lParam, &held))
-        return held;
-    switch (message) {
-    case WM_DESTROY:
-        helpWindow = nullptr;
-        return 0;
-    case WM_ACTIVATE:
-        if (LOWORD(wParam) == WA_INACTIVE)
-            break;
-        keepPictureBehindTray();
-        // As the default processing would: the keys of an active help
-        // picture come here, and go on to the key map.
-        SetFocus(window);
-        return 0;
-    case WM_PAINT:
-        paintHelpPicture(window);
-        return 0;
-    case WM_KEYDOWN:
-        keyCommand((int)wParam);
-        return 0;
-    case WM_SYSCOMMAND:
-        if (!openMenuFor(wParam, lParam))
-            break;
-        return 0;
-    }
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
-// Only OK (or Enter) closes the box: Esc's IDCANCEL is left alone, and it has
-// no close box.
-INT_PTR CALLBACK aboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    switch (message) {
-    case WM_INITDIALOG:
-        centreWindow(dialog);
-        return TRUE;
-    case WM_COMMAND:
-        if (LOWORD(wParam) != IDOK)
-            break;
-        EndDialog(dialog, IDOK);
-        return TRUE;
-    }
-    return FALSE;
 }
