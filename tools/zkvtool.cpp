@@ -13,7 +13,6 @@
 #include <string.h>
 #include <time.h>
 
-#include "app/create_dialogs.h"
 #include "imaging/bmp.h"
 #include "imaging/picture.h"
 #include "model/create.h"

@@ -7,9 +7,6 @@
 
 TrayViewState trayView;
 
-static TraySlot *lockSlots() { return (TraySlot *)lockBlock(trayTableHandle); }
-static void unlockSlots() { unlockBlock(trayTableHandle); }
-
 void visibleSlots(int *first, int *end)
 {
     const JigsawStatus &js = jigsawStatus;
@@ -121,14 +118,14 @@ void markTraySlots(const TrayRect &rect)
 {
     int s = jigsawStatus.cellSize, f, e;
     visibleSlots(&f, &e);
-    TraySlot *base = lockSlots();
+    TraySlot *base = lockTrayTable();
     for (int slot = f; slot < e; slot++) {
         int x = 0, y = 0;
         slotPosition(slot, &x, &y);
         if (x < rect.right && x + s > rect.left && y < rect.bottom && y + s > rect.top)
             *traySlot(base, jigsawStatus.currentTray, slot) |= SLOT_REDRAW;
     }
-    unlockSlots();
+    unlockTrayTable();
 }
 
 // Clears the mark of a visible slot and draws it.
@@ -147,7 +144,7 @@ void selectSlot(int slot)
     JigsawStatus &js = jigsawStatus;
     if (slot == js.selectedSlot)
         return;
-    TraySlot *base = lockSlots();
+    TraySlot *base = lockTrayTable();
     if (js.selectedSlot >= 0) {
         drawSlotNow(base, js.selectedSlot, false);
         js.selectedSlot = -1;
@@ -157,7 +154,7 @@ void selectSlot(int slot)
         drawSlotNow(base, slot, true);
         js.selectedSlot = slot;
     }
-    unlockSlots();
+    unlockTrayTable();
 }
 
 void updateTrayTitle()
@@ -186,7 +183,7 @@ bool redrawNextTraySlot()
     if (cursor < f || cursor >= e)
         cursor = f;
     bool drew = false;
-    TraySlot *base = lockSlots();
+    TraySlot *base = lockTrayTable();
     for (int n = 0, slot = cursor; n < e - f; n++, slot = slot + 1 < e ? slot + 1 : f) {
         if (*traySlot(base, jigsawStatus.currentTray, slot) & SLOT_REDRAW) {
             cursor = slot;
@@ -197,7 +194,7 @@ bool redrawNextTraySlot()
     }
     if (!drew)
         cursor = e;
-    unlockSlots();
+    unlockTrayTable();
     trayView.redrawBusy = false;
     return drew;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/create_dialogs.h"
+#include "model/create.h"
 #include "model/grid.h"
 #include "model/status.h"
 #include "texts/message_table.h"
