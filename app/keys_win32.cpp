@@ -6,6 +6,10 @@
 #include "messages/feedback_win32.h"
 #include "winbase/status_win32.h"
 
+static_assert(KEY_ESCAPE == VK_ESCAPE && KEY_INSERT == VK_INSERT && KEY_F1 == VK_F1 && KEY_F2 == VK_F2 &&
+                  KEY_F5 == VK_F5,
+              "the key map's codes are the system's");
+
 int translateKey(int key)
 {
     bool control = GetKeyState(VK_CONTROL) < 0;

@@ -1,4 +1,4 @@
-// main_window_win32.cpp: the tray window, the program's main window: the deferred start, keys, quitting and resetting
+// main_window_win32.cpp: the tray window, the program's main window: its procedure, the deferred start, the mouse wheel, quitting and resetting
 #include <windows.h>
 
 #include "app/create_dialogs_win32.h"
@@ -15,10 +15,6 @@
 #include "model/datafile.h"
 #include "trays/trays.h"
 #include "winbase/status_win32.h"
-
-static_assert(KEY_ESCAPE == VK_ESCAPE && KEY_INSERT == VK_INSERT && KEY_F1 == VK_F1 && KEY_F2 == VK_F2 &&
-                  KEY_F5 == VK_F5,
-              "the key map's codes are the system's");
 
 // A one-shot timer after the tray window's activation that puts the help
 // picture back above it.
