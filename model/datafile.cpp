@@ -308,8 +308,6 @@ int loadJigsaw(const char *name)
 
 // -------------------------------------------------------------------- save
 
-// Writes the whole jigsaw under the temporary name and flushes it; on any
-// failure the temporary file is removed again.
 SaveNote saveNote;
 
 static void noteSave(int message, const char *name)
@@ -318,6 +316,8 @@ static void noteSave(int message, const char *name)
     formatText("%p%s", saveNote.name, BACKUP_NAME_LENGTH, name);
 }
 
+// Writes the whole jigsaw under the temporary name and flushes it; on any
+// failure the temporary file is removed again.
 static bool writeJigsawFile(const char *temporary, bool *created)
 {
     FileHandle file = createFileForWriting(temporary);
