@@ -26,8 +26,9 @@ void boardPaintCell(int piece, int x, int y, int mode);
 void boardSqueak();
 // The placed count changed: the picture window's title shows it.
 void boardShowProgress();
-// Tells the player that the automatic save to dataFileName failed.
-void boardAutosaveFailed();
+// Tells the player what the automatic save to dataFileName, whose result was
+// saved, has to tell: a failure, or once a backup left holding an older status.
+void boardAutosaved(bool saved);
 // The last piece is placed: the picture commands and the full-screen picture.
 void boardJigsawComplete();
 

@@ -39,7 +39,7 @@ void boardPaintCell(int piece, int x, int y, int mode) { hostBoard.cells.push_ba
 
 void boardSqueak() { hostBoard.squeaks++; }
 
-void boardAutosaveFailed() { hostBoard.autosaveFailures++; }
+void boardAutosaved(bool saved) { hostBoard.autosaveFailures += !saved; }
 
 void boardJigsawComplete() { hostBoard.completions++; }
 

@@ -67,8 +67,8 @@ int placePiece(int col, int row)
     js.piecesPlaced++;
     boardShowProgress();
     bool last = js.piecesPlaced >= js.pieceCount;
-    if ((js.piecesPlaced % AUTOSAVE_EVERY == 0 || last) && !saveJigsaw(dataFileName))
-        boardAutosaveFailed();
+    if (js.piecesPlaced % AUTOSAVE_EVERY == 0 || last)
+        boardAutosaved(saveJigsaw(dataFileName));
     if (last)
         boardJigsawComplete();
     return REFUSAL_NONE;
