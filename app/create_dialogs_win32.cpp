@@ -121,10 +121,13 @@ static void createPressed(HWND dialog)
         showError(dialog, MSG_NO_MEMORY, nullptr);
         return;
     }
+    // A reset's new cut over the abandoned jigsaw's file may find the
+    // backup stuck: told once, like the other saves that the player did
+    // not ask for.
+    tellSave(dialog, created == MSG_NONE, MSG_NEW_SAVE_FAILED, cutFileName, false);
     if (created != MSG_NONE) {
         // The tables are gone, the picture stays: Create may be pressed again.
         dataFileName = nullptr;
-        showError(dialog, MSG_NEW_SAVE_FAILED, cutFileName);
         return;
     }
     dataFileName = cutFileName;

@@ -85,13 +85,13 @@ void startJigsaw()
 }
 
 // Saves the jigsaw in play before it is left; a failed save is told and the
-// player asked whether to leave it all the same. True when the caller goes on.
+// player asked whether to leave it all the same, a backup left holding an
+// older status is told once. True when the caller goes on.
 static bool saveBeforeLeaving(const char *question)
 {
-    if (saveJigsaw(dataFileName))
-        return true;
-    showError(mainWindow, MSG_SAVE_FAILED, dataFileName);
-    return askQuery(mainWindow, question, false);
+    bool saved = saveJigsaw(dataFileName);
+    tellSave(mainWindow, saved, MSG_SAVE_FAILED, dataFileName, false);
+    return saved || askQuery(mainWindow, question, false);
 }
 
 void quitJigsaw()

@@ -18,10 +18,9 @@
 
 void shellSave()
 {
-    if (saveJigsaw(dataFileName))
+    // A backup left holding an older status is told in the confirmation's place.
+    if (!tellSave(mainWindow, saveJigsaw(dataFileName), MSG_SAVE_FAILED, dataFileName, true))
         showConfirm(mainWindow, "Current jigsaw status saved");
-    else
-        showError(mainWindow, MSG_SAVE_FAILED, dataFileName);
 }
 
 void shellReset() { resetJigsaw(); }

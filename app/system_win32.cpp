@@ -163,6 +163,8 @@ bool fileExists(const char *name)
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+bool nameTaken(const char *name) { return GetFileAttributesA(name) != INVALID_FILE_ATTRIBUTES; }
+
 unsigned long (*checkedCallFailure)(int call);
 
 bool checkedCallFails(int call)

@@ -24,7 +24,8 @@ void boardSetScrollBar(bool vertical, int maximum, int page, int position);
 // keeping the ghost intact.
 void boardPaintCell(int piece, int x, int y, int mode);
 void boardSqueak();
-// Tells the player that the automatic save to dataFileName failed.
-void boardAutosaveFailed();
+// Tells the player what the automatic save to dataFileName, whose result was
+// saved, has to tell: a failure, or once a backup left holding an older status.
+void boardAutosaved(bool saved);
 
 #endif

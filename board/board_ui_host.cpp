@@ -37,5 +37,5 @@ void boardPaintCell(int piece, int x, int y, int mode) { hostBoard.cells.push_ba
 
 void boardSqueak() { hostBoard.squeaks++; }
 
-void boardAutosaveFailed() { hostBoard.autosaveFailures++; }
+void boardAutosaved(bool saved) { hostBoard.autosaveFailures += !saved; }
 

@@ -63,4 +63,4 @@ void boardPaintCell(int piece, int x, int y, int mode)
 
 void boardSqueak() { playSqueak(); }
 
-void boardAutosaveFailed() { showError(mainWindow, MSG_AUTOSAVE_FAILED, dataFileName); }
+void boardAutosaved(bool saved) { tellSave(mainWindow, saved, MSG_AUTOSAVE_FAILED, dataFileName, false); }

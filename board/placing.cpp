@@ -68,8 +68,8 @@ int placePiece(int col, int row)
     js.piecesPlaced++;
     shellProgressChanged();
     bool last = js.piecesPlaced >= js.pieceCount;
-    if ((js.piecesPlaced % AUTOSAVE_EVERY == 0 || last) && !saveJigsaw(dataFileName))
-        boardAutosaveFailed();
+    if (js.piecesPlaced % AUTOSAVE_EVERY == 0 || last)
+        boardAutosaved(saveJigsaw(dataFileName));
     if (last)
         shellJigsawComplete();
     return REFUSAL_NONE;

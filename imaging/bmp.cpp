@@ -3,6 +3,8 @@
 
 #include <string.h>
 
+#include <new>
+
 #include "imaging/picture.h"
 #include "model/status.h"
 #include "texts/message_table.h"
@@ -273,18 +275,19 @@ int readPicture(Source &source, uint64_t size, int minSide, int maxSide, const c
     if (layout.width > maxSide || layout.height > maxSide)
         return MSG_IMAGE_TOO_LARGE;
     int width = (int)layout.width, height = (int)layout.height;
-    pictureHandle = createPictureBlock(width, height);
+    // A 24-bit row of the file is a row of the block; other depths pass
+    // through one row of their own, which one read must be able to fill.
+    uint8_t *line = nullptr;
+    if (layout.bits != 24 && layout.stride < UINT32_MAX && layout.stride < SIZE_MAX)
+        line = new (std::nothrow) uint8_t[(size_t)layout.stride];
+    pictureHandle = layout.bits == 24 || line ? createPictureBlock(width, height) : nullptr;
     if (!pictureHandle) {
+        delete[] line;
         freeJigsawBlocks(true);
         return MSG_CANNOT_STORE_IMAGE;
     }
     void *block = lockBlock(pictureHandle);
     uint64_t stride = pictureStride(width);
-    // A 24-bit row of the file is a row of the block; other depths pass
-    // through one row of their own.
-    uint8_t *line = nullptr;
-    if (layout.bits != 24)
-        line = new uint8_t[(size_t)layout.stride];
     bool read = true;
     for (int fileRow = 0; fileRow < height && read; fileRow++) {
         int y = layout.topDown ? fileRow : height - 1 - fileRow;
@@ -330,8 +333,22 @@ int readBmpPictureFile(FileHandle file, uint64_t size, int minSide, int maxSide,
             *reason = "the BMP file cannot be read";
         return MSG_NO_IMAGE;
     }
+    // A header that the file cannot hold is refused before anything is
+    // allocated, and so is a head that the platform's sizes cannot hold.
+    if (size >= 14 + 12 && first[0] == 'B' && first[1] == 'M' && 14 + (uint64_t)u32(first + 14) > size) {
+        if (reason)
+            *reason = "damaged BMP header";
+        return MSG_NO_IMAGE;
+    }
     uint64_t length = headLength(first, size);
-    uint8_t *head = new uint8_t[(size_t)length + 1];
+    if (length >= UINT32_MAX || length >= SIZE_MAX) {
+        if (reason)
+            *reason = "BMP header too long";
+        return MSG_NO_IMAGE;
+    }
+    uint8_t *head = new (std::nothrow) uint8_t[(size_t)length + 1];
+    if (!head)
+        return MSG_CANNOT_STORE_IMAGE;
     memcpy(head, first, wanted);
     bool read = length <= wanted || (readFile(file, head + wanted, (uint32_t)(length - wanted), &done)
                                      && done == (uint32_t)(length - wanted));

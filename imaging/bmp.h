@@ -27,6 +27,9 @@ int readBmpPicture(const uint8_t *data, size_t size, int minSide, int maxSide, c
 
 // The same for an open file of `size` bytes, read from its start: its rows
 // go straight into the picture block, and only the headers are held beside it.
+// A header longer than the file, or headers longer than one read can fill,
+// is MSG_NO_IMAGE before anything is allocated; memory for the headers or
+// a row that cannot be had is MSG_CANNOT_STORE_IMAGE.
 int readBmpPictureFile(FileHandle file, uint64_t size, int minSide, int maxSide, const char **reason);
 
 // What a packed DIB's header says of its pixels.

@@ -7,6 +7,7 @@
 
 #include "imaging/bmp.h"
 #include "imaging/clipboard_win32.h"
+#include "imaging/encoded_sides.h"
 #include "imaging/picture.h"
 #include "texts/message_table.h"
 #include "winbase/status_win32.h"
@@ -21,6 +22,14 @@ static int checkSides(int width, int height, int minSide, int maxSide)
     if (width > maxSide || height > maxSide)
         return MSG_IMAGE_TOO_LARGE;
     return MSG_NONE;
+}
+
+// The same for the unsigned sides of a decoder or an encoded header; sides
+// beyond an int are refused as too large anyway.
+static int checkEncodedSides(uint32_t width, uint32_t height, int minSide, int maxSide)
+{
+    return checkSides(width > INT32_MAX ? INT32_MAX : (int)width, height > INT32_MAX ? INT32_MAX : (int)height,
+                      minSide, maxSide);
 }
 
 // A new PictureDib of the recorded size; an earlier picture would otherwise
@@ -122,11 +131,10 @@ static int decodeFrame(IWICImagingFactory *factory, IWICBitmapFrameDecode *frame
     UINT frameWidth = 0, frameHeight = 0;
     if (FAILED(frame->GetSize(&frameWidth, &frameHeight)) || frameWidth == 0 || frameHeight == 0)
         return MSG_NO_IMAGE;
-    int width = frameWidth > INT32_MAX ? INT32_MAX : (int)frameWidth;
-    int height = frameHeight > INT32_MAX ? INT32_MAX : (int)frameHeight;
-    int result = checkSides(width, height, minSide, maxSide);
+    int result = checkEncodedSides(frameWidth, frameHeight, minSide, maxSide);
     if (result != MSG_NONE)
         return result;
+    int width = (int)frameWidth, height = (int)frameHeight;
     IWICFormatConverter *converter = nullptr;
     if (FAILED(factory->CreateFormatConverter(&converter)))
         return MSG_NO_IMAGE;
@@ -167,6 +175,14 @@ static int captureEncodedPicture(const void *data, size_t length, int minSide, i
 {
     if (length == 0 || length > 0xFFFFFFFFu)
         return MSG_NO_IMAGE;
+    // The decoder holds the whole picture before it tells its size: a
+    // picture whose header gives sides beyond the limits is refused first.
+    uint32_t headerWidth, headerHeight;
+    if (readEncodedSides(data, length, &headerWidth, &headerHeight)) {
+        int result = checkEncodedSides(headerWidth, headerHeight, minSide, maxSide);
+        if (result != MSG_NONE)
+            return result;
+    }
     HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     int result = MSG_NO_IMAGE;
     IWICImagingFactory *factory = nullptr;

@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "messages/feedback_win32.h"
+#include "messages/save_report.h"
 #include "messages/squeak_win32.h"
 #include "resources/resource.h"
 #include "winbase/status_win32.h"
@@ -135,6 +136,23 @@ void showConfirm(HWND owner, const char *text)
 {
     MessageBeep(MB_ICONINFORMATION);
     runMessageBox(owner, text, "Confirm", MB_OK | MB_ICONINFORMATION);
+}
+
+bool tellSave(HWND owner, bool saved, int failure, const char *name, bool asked)
+{
+    const char *argument;
+    int number = saveReport(saved, failure, name, asked, &argument);
+    if (!saved) {
+        showError(owner, number, argument);
+        return true;
+    }
+    if (number == MSG_NONE)
+        return false;
+    // The save itself went well: a confirmation, not an error.
+    char text[MESSAGE_CAPACITY + 1];
+    messageText(text, MESSAGE_CAPACITY, number, argument);
+    showConfirm(owner, text);
+    return true;
 }
 
 void setBusyCursor(bool busy)

@@ -29,6 +29,12 @@ void showError(HWND owner, int number, const char *argument);
 void reportInternalError(HWND owner, const char *text);
 bool askQuery(HWND owner, const char *text, bool okIsDefault);
 void showConfirm(HWND owner, const char *text);
+// Tells the player what a save whose result was saved has to tell
+// (messages/save_report.h): a failure, with failure and name unless the save
+// found its reason, in an error box; a backup left holding an older status
+// in a confirmation, every time when the player asked for the save, else
+// once. False when nothing was shown.
+bool tellSave(HWND owner, bool saved, int failure, const char *name, bool asked);
 void playSqueak();
 
 // The reason of a refused press (texts/refusals.h) beside the cursor for

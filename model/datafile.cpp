@@ -308,13 +308,26 @@ int loadJigsaw(const char *name)
 
 // -------------------------------------------------------------------- save
 
+SaveNote saveNote;
+
+static void noteSave(int message, const char *name)
+{
+    saveNote.message = message;
+    formatText("%p%s", saveNote.name, BACKUP_NAME_LENGTH, name);
+}
+
 // Writes the whole jigsaw under the temporary name and flushes it; on any
 // failure the temporary file is removed again.
 static bool writeJigsawFile(const char *temporary, bool *created)
 {
     FileHandle file = createFileForWriting(temporary);
-    if (!file)
+    if (!file) {
+        // A file that an interrupted save left would have been replaced:
+        // what is still there stands in the way of every save.
+        if (nameTaken(temporary))
+            noteSave(MSG_TEMPORARY_BLOCKED, temporary);
         return false;
+    }
     *created = true;
     JigsawStatus &js = jigsawStatus;
     js.pieceTableSize = blockSize(pieceTableHandle);
@@ -351,10 +364,12 @@ static bool keepAsBackupToBe(const char *name, const char *backupToBe)
 // replacement: on false the data file and the backup hold what they held.
 // A backup that cannot be rotated (a read-only or locked backup, a second
 // name that cannot be made) keeps what it held and does not cost the player
-// the save. Neither the temporary file nor the second name is left.
+// the save, but is noted. Neither the temporary file nor the second name is
+// left.
 static bool placeNewFile(const char *name, const char *temporary, const char *backupToBe, const char *backup)
 {
-    bool rotating = fileExists(name) && keepAsBackupToBe(name, backupToBe);
+    bool previous = fileExists(name);
+    bool rotating = previous && keepAsBackupToBe(name, backupToBe);
     if (!replaceFile(temporary, name)) {
         deleteFile(temporary);
         if (rotating)
@@ -367,11 +382,14 @@ static bool placeNewFile(const char *name, const char *temporary, const char *ba
     // save left behind.
     if (fileExists(backupToBe))
         deleteFile(backupToBe);
+    if (previous)
+        noteSave(MSG_BACKUP_NOT_KEPT, backup);
     return true;
 }
 
 bool saveJigsaw(const char *name)
 {
+    noteSave(MSG_NONE, "");
     // A longer name would lose the ".BAK" of its backup name.
     if (!name || !*name || strlen(name) > DATA_NAME_LENGTH)
         return false;

@@ -31,13 +31,27 @@
 //   that the save made is left (a name longer than DATA_NAME_LENGTH is
 //   refused untouched);
 // - on true the data file holds the new status and the backup the previous,
-//   unless the backup could not be rotated (read-only, locked, or no second
-//   name to be had): then it keeps what it held, and the save still counts;
+//   unless the backup could not be rotated (read-only, locked, a directory,
+//   or no second name to be had): then it keeps what it held, the save still
+//   counts, and saveNote says so;
 // - what an interrupted save leaves (.TMP, .OLD) is removed by the next save
 //   and never read as the player's data.
 // The three size fields are set to the blocks' lengths once the temporary
-// file has been created.
+// file has been created. saveNote tells what else the save found.
 bool saveJigsaw(const char *name);
+
+// What the last save found besides its result, for the player
+// (messages/save_report.h): message is MSG_NONE, or
+// - after true, MSG_BACKUP_NOT_KEPT: there was a data file, but the backup
+//   could not take it and still holds an older status (name: the backup's);
+// - after false, MSG_TEMPORARY_BLOCKED: the temporary file could not be made
+//   because something of its name, a directory or a file that may not be
+//   replaced, is in the way (name: the temporary file's).
+struct SaveNote {
+    int message;
+    char name[BACKUP_NAME_LENGTH + 1];
+};
+extern SaveNote saveNote;
 
 // Reads the named file into the record and three new blocks (the three
 // handles must be null). Returns MSG_NONE (0), MSG_CANNOT_OPEN_FILE (8),

@@ -46,6 +46,8 @@ bool deleteFile(const char *name);
 // Renames a file over another, replacing it, and writes the change through.
 bool replaceFile(const char *from, const char *to);
 bool fileExists(const char *name);
+// Whether anything at all has the name: a file, a directory or another kind.
+bool nameTaken(const char *name);
 
 // Gives the file from the second name to (a hard link), which must be free.
 // False when no link was made, whatever the reason: a file system without

@@ -286,6 +286,12 @@ bool fileExists(const char *name)
     return stat(name, &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool nameTaken(const char *name)
+{
+    struct stat info;
+    return lstat(name, &info) == 0;
+}
+
 void setBusyCursor(bool busy)
 {
     if (busy)

@@ -20,6 +20,8 @@ const char *const messageTable[MESSAGE_COUNT] = {
     "Unable to save current jigsaw status to $",
     "Unable to auto-save current jigsaw status to $",
     "Unable to copy image to clipboard",
+    "Current jigsaw status saved, but backup file $ could not be replaced and holds an older status",
+    "Unable to save current jigsaw status: temporary file $ cannot be replaced",
 };
 
 void messageText(char *buffer, int capacity, int number, const char *argument)

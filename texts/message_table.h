@@ -21,7 +21,13 @@ enum MessageNumber {
     MSG_SAVE_FAILED = 13,
     MSG_AUTOSAVE_FAILED = 14,
     MSG_COPY_FAILED = 15,
-    MESSAGE_COUNT = 16
+    // A save that kept the new status, but whose backup could not take the
+    // previous one: the argument is the backup's name.
+    MSG_BACKUP_NOT_KEPT = 16,
+    // A save that something of the temporary file's name (a directory, a
+    // file that may not be replaced) stopped: the argument is that name.
+    MSG_TEMPORARY_BLOCKED = 17,
+    MESSAGE_COUNT = 18
 };
 
 // A $ in a text marks where the caller's argument goes.

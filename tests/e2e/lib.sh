@@ -242,6 +242,12 @@ probe_windows() {
     WINDOWS=$(timeout 30 wine "$PROBE" windows 2>/dev/null </dev/null | tr -d '\r')
 }
 
+# window_texts TITLE: the texts of the child windows of the visible window of
+# that title, one a line: a message box's text is among them.
+window_texts() {
+    timeout 30 wine "$PROBE" texts "$1" 2>/dev/null </dev/null | tr -d '\r'
+}
+
 # window_line CLASS [TITLE]: the first line of WINDOWS of that class (and
 # title); sets HWND, STATE, SHOWN, X, Y, WIDTH and HEIGHT from it.
 window_line() {

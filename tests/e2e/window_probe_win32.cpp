@@ -8,6 +8,10 @@
 //   window_probe windows                     the visible top-level windows of
 //                                            the test desktop, topmost first
 //   window_probe minimize CLASS              minimises the window of that class
+//   window_probe texts TITLE                 the texts of the child windows of
+//                                            the visible window of that title
+//                                            (a message box's text among them),
+//                                            one a line
 //
 // `windows` prints, for the thread of the zkvMain window (if there is one),
 // "active HWND", "focus HWND" and "menu 0|1", then one line per window:
@@ -143,6 +147,28 @@ static int minimizeWindow(const char *className)
     return 0;
 }
 
+static BOOL CALLBACK printText(HWND child, LPARAM)
+{
+    char text[512] = "";
+    if (GetWindowTextA(child, text, sizeof text) > 0)
+        printf("%s\n", text);
+    return TRUE;
+}
+
+// On the test desktop after use_desktop, else on the probe's own.
+static int listTexts(const char *title)
+{
+    if (getenv("VEXTARI_E2E_DESKTOP") && !joinDesktop())
+        return 1;
+    HWND window = FindWindowA(nullptr, title);
+    if (!window || !IsWindowVisible(window)) {
+        fprintf(stderr, "window_probe: no visible window titled %s\n", title);
+        return 1;
+    }
+    EnumChildWindows(window, printText, 0);
+    return 0;
+}
+
 int main(int count, char **arguments)
 {
     if (count >= 3 && !strcmp(arguments[1], "run"))
@@ -151,6 +177,8 @@ int main(int count, char **arguments)
         return listWindows();
     if (count == 3 && !strcmp(arguments[1], "minimize"))
         return minimizeWindow(arguments[2]);
-    fprintf(stderr, "usage: window_probe run PROGRAM [ARGUMENTS...] | windows | minimize CLASS\n");
+    if (count == 3 && !strcmp(arguments[1], "texts"))
+        return listTexts(arguments[2]);
+    fprintf(stderr, "usage: window_probe run PROGRAM [ARGUMENTS...] | windows | minimize CLASS | texts TITLE\n");
     return 2;
 }

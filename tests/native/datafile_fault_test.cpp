@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "messages/save_report.h"
 #include "model/system_host.h"
+#include "texts/message_table.h"
 #include "texts/message_table.h"
 
 namespace {
@@ -36,31 +38,34 @@ struct DataFileFaults : DataFileTest {
 // A save whose n-th file operation fails, for each n, with and without hard
 // links. The save stands or falls with the data file's replacement: before
 // it, a failure changes nothing; a backup that cannot be rotated keeps what
-// it held, and the save still keeps the new status.
+// it held, the save still keeps the new status, and the note says so. A
+// failure with nothing in the way of the temporary file has no reason to give.
 TEST_F(DataFileFaults, NoFailingFileOperationOfASaveLosesWhatTheDataFileHeld)
 {
     std::string name = path("FAULT.ZKV");
+    const int STALE = MSG_BACKUP_NOT_KEPT;
     struct Case {
         bool hardLinks;
         int failAt;
         const char *operation;
         bool saved;
         const char *data, *backup;
+        int note;
     };
     const Case cases[] = {
-        {true, 1, "create", false, "previous", "older"},
-        {true, 2, "write", false, "previous", "older"},  // the record
-        {true, 3, "write", false, "previous", "older"},  // the piece table
-        {true, 6, "write", false, "previous", "older"},  // the trailer
-        {true, 7, "flush", false, "previous", "older"},
-        {true, 8, "close", false, "previous", "older"},
-        {true, 9, "link", true, "new", "previous"},       // copied instead
-        {true, 10, "replace", false, "previous", "older"}, // the data file
-        {true, 11, "replace", true, "new", "older"},       // the backup
-        {false, 10, "copy", true, "new", "older"},
-        {false, 11, "replace", false, "previous", "older"},
-        {false, 12, "replace", true, "new", "older"},
-        {true, 0, "", true, "new", "previous"},
+        {true, 1, "create", false, "previous", "older", MSG_NONE},
+        {true, 2, "write", false, "previous", "older", MSG_NONE},  // the record
+        {true, 3, "write", false, "previous", "older", MSG_NONE},  // the piece table
+        {true, 6, "write", false, "previous", "older", MSG_NONE},  // the trailer
+        {true, 7, "flush", false, "previous", "older", MSG_NONE},
+        {true, 8, "close", false, "previous", "older", MSG_NONE},
+        {true, 9, "link", true, "new", "previous", MSG_NONE},       // copied instead
+        {true, 10, "replace", false, "previous", "older", MSG_NONE}, // the data file
+        {true, 11, "replace", true, "new", "older", STALE},          // the backup
+        {false, 10, "copy", true, "new", "older", STALE},
+        {false, 11, "replace", false, "previous", "older", MSG_NONE},
+        {false, 12, "replace", true, "new", "older", STALE},
+        {true, 0, "", true, "new", "previous", MSG_NONE},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << (c.hardLinks ? "hard links" : "no hard links") << ", operation " << c.failAt
@@ -87,6 +92,8 @@ TEST_F(DataFileFaults, NoFailingFileOperationOfASaveLosesWhatTheDataFileHeld)
         EXPECT_EQ(titleIn(name), c.data);
         EXPECT_EQ(titleIn(name + ".BAK"), c.backup);
         EXPECT_EQ(jigsawStatus.pieceTableSize, blockSize(pieceTableHandle));
+        EXPECT_EQ(saveNote.message, c.note);
+        EXPECT_EQ(saveNote.name, c.note ? name + ".BAK" : "");
     }
 }
 
@@ -104,11 +111,62 @@ TEST_F(DataFileFaults, AStuckBackupDoesNotStopTheSaves)
     for (const char *title : {"new", "newer"}) {
         strcpy(jigsawStatus.title, title);
         EXPECT_TRUE(saveJigsaw(name.c_str()));
+        EXPECT_EQ(saveNote.message, MSG_BACKUP_NOT_KEPT);
         EXPECT_EQ(titleIn(name), title);
         EXPECT_EQ(titleIn(name + ".BAK"), "older");
         EXPECT_FALSE(fileIsThere(name + ".TMP"));
     }
     rmdir((name + ".OLD").c_str());
+}
+
+// What the player hears after each save while directories in the way of
+// the backup and the temporary file come and go: the automatic saves tell
+// the stale backup once, until a save keeps the backup again; Save tells it
+// every time; a failure gives the reason that the save found, or else the
+// caller's message with the data file's name.
+TEST_F(DataFileFaults, AStaleBackupIsToldOnceToTheAutomaticSavesAndAlwaysToSave)
+{
+    std::string name = path("TOLD.ZKV");
+    std::string backup = name + ".BAK", temporary = name + ".TMP";
+    buildSmallJigsaw(SHAPE_SQUARE);
+    ASSERT_TRUE(saveJigsaw(name.c_str()));
+    staleBackupTold = false;
+    struct Step {
+        const char *what;
+        std::string make, remove;  // a directory made or removed first
+        int failAt;
+        bool asked;
+        int message;
+        std::string argument;
+    };
+    const Step steps[] = {
+        {"backup blocked", backup, "", 0, false, MSG_BACKUP_NOT_KEPT, backup},
+        {"told", "", "", 0, false, MSG_NONE, ""},
+        {"asked", "", "", 0, true, MSG_BACKUP_NOT_KEPT, backup},
+        {"failed", "", "", 1, false, MSG_AUTOSAVE_FAILED, name},
+        {"still told", "", "", 0, false, MSG_NONE, ""},
+        {"temporary blocked", temporary, "", 0, false, MSG_TEMPORARY_BLOCKED, temporary},
+        {"both free again", "", temporary, 0, false, MSG_NONE, ""},
+        {"backup free", "", backup, 0, false, MSG_NONE, ""},
+        {"backup blocked again", backup, "", 0, false, MSG_BACKUP_NOT_KEPT, backup},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        if (!step.make.empty()) {
+            remove(step.make.c_str());
+            ASSERT_TRUE(makeDirectory(step.make));
+        }
+        if (!step.remove.empty()) {
+            ASSERT_TRUE(removeDirectory(step.remove));
+        }
+        hostResetSystem();
+        hostSystem.failFileOperationAt = step.failAt;
+        bool saved = saveJigsaw(name.c_str());
+        const char *argument;
+        EXPECT_EQ(saveReport(saved, MSG_AUTOSAVE_FAILED, name.c_str(), step.asked, &argument), step.message);
+        EXPECT_EQ(argument ? argument : "", step.argument);
+    }
+    removeDirectory(backup);
 }
 
 // A save in a child process that ends, as a crash or a power cut would end
@@ -220,6 +278,8 @@ TEST_F(DataFileFaults, FailedFirstSaveLeavesNothingAndKeepsAnOrphanBackup)
     ASSERT_TRUE(saveJigsaw(name.c_str()));
     EXPECT_EQ(titleIn(name), "new");
     EXPECT_EQ(titleIn(name + ".BAK"), "orphan");
+    // No data file was there to keep: the backup is not stale news.
+    EXPECT_EQ(saveNote.message, MSG_NONE);
 }
 
 TEST_F(DataFileFaults, EveryLoadFailureGivesItsCodeAndLeavesNoBlock)

@@ -456,3 +456,73 @@ TEST(PackedDib, TheClipboardsHeaderChecks)
 }
 
 } // namespace
+
+namespace {
+
+// A file of size bytes that starts with start and holds nothing after it: a
+// hole, which takes no room on the disk (the file systems that Wine runs on
+// make one of a write past the end).
+bool writeSparseFile(const char *name, const Bytes &start, uint64_t size)
+{
+    FILE *out = fopen(name, "wb");
+    if (!out)
+        return false;
+    bool written = fwrite(start.data(), 1, start.size(), out) == start.size();
+#ifdef _WIN32
+    written = written && _fseeki64(out, (int64_t)size - 1, SEEK_SET) == 0;
+#else
+    written = written && fseeko(out, (off_t)(size - 1), SEEK_SET) == 0;
+#endif
+    written = written && fputc(0, out) == 0;
+    return fclose(out) == 0 && written;
+}
+
+// Files of gigabytes, read as zkvtool reads them: a header that the file or
+// memory cannot hold is refused before the head is read, and a large file
+// with an ordinary header is still a picture.
+TEST_F(BmpPicture, FilesOfGigabytes)
+{
+    const uint64_t GB = (uint64_t)1 << 30;
+    BmpSpec plain;
+    Bytes hostile = makeBmp(plain);
+    // 3000 x 3000 pixels from the 54th byte on: rows that a head cut short
+    // at 4 GB would leave far outside it.
+    set32(hostile, 18, 3000);
+    set32(hostile, 22, 3000);
+    struct Case {
+        const char *what;
+        const Bytes *start;
+        uint32_t headerSize;
+        uint64_t size;
+        int result;
+    } cases[] = {
+        {"a header of nearly 4 GB in a file of 5 GB", &hostile, 0xFFFFFF00u, 5 * GB, MSG_NO_IMAGE},
+        {"a header of nearly 4 GB in a file of 3 GB", &hostile, 0xFFFFFF00u, 3 * GB, MSG_NO_IMAGE},
+        {"an ordinary picture at the start of a file of 5 GB", nullptr, 40, 5 * GB, MSG_NONE},
+    };
+    Bytes ordinary = makeBmp(plain);
+    std::string fileName =
+        std::string("bmp_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".tmp";
+    const char *name = fileName.c_str();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        freeJigsawBlocks(true);
+        Bytes start = c.start ? *c.start : ordinary;
+        set32(start, 14, c.headerSize);
+        ASSERT_TRUE(writeSparseFile(name, start, c.size));
+        FileHandle in = openFileForReading(name);
+        ASSERT_NE(in, nullptr);
+        ASSERT_EQ(fileLength(in), (int64_t)c.size);
+        const char *reason = nullptr;
+        EXPECT_EQ(readBmpPictureFile(in, c.size, 1, 30000, &reason), c.result);
+        closeFile(in);
+        remove(name);
+        EXPECT_EQ(pictureHandle != nullptr, c.result == MSG_NONE);
+        if (c.result == MSG_NONE)
+            expectPicture(plain, exact);
+        else
+            EXPECT_NE(reason, nullptr);
+    }
+}
+
+} // namespace

@@ -91,6 +91,42 @@ TEST_F(DataFile, SaveWithNeitherFileMakesOnlyTheDataFile)
     EXPECT_FALSE(fileIsThere(name + ".TMP"));
 }
 
+// A directory of the backup's name keeps the backup from taking the
+// previous status: the save keeps the new one and notes the stale backup.
+// One of the temporary file's name stops the save, which names it and
+// changes nothing.
+TEST_F(DataFile, ADirectoryInTheWayOfTheBackupOrTheTemporaryFileIsNoted)
+{
+    std::string name = path("BLOCKED.ZKV");
+    const struct {
+        const char *in;
+        bool saved;
+        int note;
+        const char *data;
+    } cases[] = {
+        {".BAK", true, MSG_BACKUP_NOT_KEPT, "new"},
+        {".TMP", false, MSG_TEMPORARY_BLOCKED, "previous"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.in);
+        buildSmallJigsaw(SHAPE_SQUARE);
+        ASSERT_NO_FATAL_FAILURE(saveOlderThenPrevious(name));
+        std::string blocked = name + c.in;
+        remove(blocked.c_str());
+        ASSERT_TRUE(makeDirectory(blocked));
+        Bytes backup = readWholeFile(name + ".BAK");
+        EXPECT_EQ(saveJigsaw(name.c_str()), c.saved);
+        EXPECT_EQ(saveNote.message, c.note);
+        EXPECT_EQ(saveNote.name, blocked);
+        EXPECT_EQ(titleInFile(name), c.data);
+        EXPECT_TRUE(readWholeFile(name + ".BAK") == backup);
+        EXPECT_FALSE(fileExists((name + ".OLD").c_str()));
+        EXPECT_FALSE(fileExists((name + ".TMP").c_str()));
+        EXPECT_TRUE(removeDirectory(blocked));
+        freeJigsawBlocks(true);
+    }
+}
+
 TEST_F(DataFile, NameWhoseBackupWouldLoseItsSuffixIsRefused)
 {
     std::string name = path(std::string(247 - directory.size() - 1, 'N').c_str());

@@ -136,6 +136,24 @@ inline Bytes blockBytes(BlockHandle block)
     return bytes;
 }
 
+inline bool makeDirectory(const std::string &name)
+{
+#ifdef _WIN32
+    return _mkdir(name.c_str()) == 0;
+#else
+    return mkdir(name.c_str(), 0755) == 0;
+#endif
+}
+
+inline bool removeDirectory(const std::string &name)
+{
+#ifdef _WIN32
+    return _rmdir(name.c_str()) == 0;
+#else
+    return rmdir(name.c_str()) == 0;
+#endif
+}
+
 // A directory of its own below the current one, emptied and removed afterwards.
 struct DataFileTest : ::testing::Test {
     std::string directory;
@@ -148,11 +166,7 @@ struct DataFileTest : ::testing::Test {
         directory = std::string("dft_") + test->test_suite_name() + "_" + test->name();
         if (directory.size() > 60)
             directory.resize(60);
-#ifdef _WIN32
-        _mkdir(directory.c_str());
-#else
-        mkdir(directory.c_str(), 0755);
-#endif
+        makeDirectory(directory);
         freeJigsawBlocks(true);
     }
     void TearDown() override
@@ -164,11 +178,7 @@ struct DataFileTest : ::testing::Test {
             remove((name + ".TMP").c_str());
             remove((name + ".OLD").c_str());
         }
-#ifdef _WIN32
-        _rmdir(directory.c_str());
-#else
-        rmdir(directory.c_str());
-#endif
+        removeDirectory(directory);
     }
     // A file name in the directory; the file, its backup and what a save
     // makes beside it are removed afterwards.

@@ -1,4 +1,4 @@
-// board_window_test.cpp: the real picture window: cell modes, placed cells, clicks, the ghost, scrolling and the autosave box
+// board_window_test.cpp: the real picture window: cell modes, placed cells, clicks, the ghost, scrolling and the autosave's boxes
 #include "tests/win32/imaging_fixture.h"
 
 #include <string>
@@ -7,7 +7,10 @@
 #include "board/ghost_win32.h"
 #include "imaging/drawing_objects_win32.h"
 #include "imaging/piece_drawing_win32.h"
+#include "messages/save_report.h"
+#include "model/datafile.h"
 #include "model/outline.h"
+#include "tests/shared/jigsaw_files.h"
 
 namespace {
 
@@ -367,6 +370,38 @@ TEST_F(PictureWindow, AFailedAutosaveTellsThePlayerOnceAndPlayGoesOn)
     EXPECT_EQ(seenBoxes()[0].text, std::string("Unable to auto-save current jigsaw status to ") + dataFileName);
     EXPECT_EQ(seenBoxes()[0].owner, mainWindow);
     EXPECT_EQ(jigsawStatus.piecesPlaced, 21);
+}
+
+// A backup that a directory of its name keeps from taking the previous
+// status: the first autosave says so, later ones keep quiet, and each one
+// saves the new status.
+TEST_F(PictureWindow, AnAutosaveThatCannotKeepTheBackupTellsItOnce)
+{
+    open(300, 240, 30, SHAPE_ZIGZAG, 320, 280);
+    ASSERT_GT(jigsawStatus.pieceCount, 41);
+    const char *name = "board_stuck.ZKV";
+    std::string backup = std::string(name) + ".BAK";
+    dataFileName = name;
+    ASSERT_TRUE(saveJigsaw(name));
+    ASSERT_TRUE(CreateDirectoryA(backup.c_str(), nullptr));
+    staleBackupTold = false;
+    for (int piece : {2, 3}) {
+        jigsawStatus.piecesPlaced = piece == 2 ? 19 : 39;
+        setOrientation(piece, 0);
+        selectPiece(piece);
+        SendMessageA(pictureWindow, WM_LBUTTONDOWN, MK_LBUTTON, point(centre(piece)));
+        EXPECT_TRUE(placed(piece));
+        EXPECT_EQ(readU32(readWholeFile(name), offsetof(JigsawStatus, piecesPlaced)), piece == 2 ? 20u : 40u);
+    }
+    ASSERT_EQ(seenBoxes().size(), 1u);
+    EXPECT_EQ(seenBoxes()[0].text,
+              "Current jigsaw status saved, but backup file board_stuck.ZKV.BAK could not be replaced and holds an "
+              "older status");
+    EXPECT_EQ(seenBoxes()[0].caption, "Confirm");
+    EXPECT_EQ(seenBoxes()[0].icon, ICON_INFORMATION);
+    EXPECT_EQ(seenBoxes()[0].owner, mainWindow);
+    RemoveDirectoryA(backup.c_str());
+    remove(name);
 }
 
 }  // namespace

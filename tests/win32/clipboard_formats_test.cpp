@@ -259,6 +259,57 @@ TEST_F(ClipboardFormats, DamagedPicturesAreNoImageAndLeaveNoBlock)
     EXPECT_EQ(captureDibPicture(dib.data(), 20, 50, 3750), MSG_NO_IMAGE);
 }
 
+// Bytes that end with the header: the decoder could make nothing of them,
+// so a refusal for the sides is the header's alone.
+TEST_F(ClipboardFormats, SidesBeyondTheLimitsAreRefusedFromTheHeader)
+{
+    std::vector<uint8_t> png = encode(OPAQUE_PNG, 80, 70), jpeg = encode(JPEG, 90, 60);
+    auto pngHeader = [&](uint32_t w, uint32_t h) {
+        std::vector<uint8_t> b(png.begin(), png.begin() + 33);
+        for (int i = 0; i < 4; i++) {
+            b[16 + i] = (uint8_t)(w >> (24 - 8 * i));
+            b[20 + i] = (uint8_t)(h >> (24 - 8 * i));
+        }
+        return b;
+    };
+    // The encoder's JPEG up to the end of its frame header (marker, length,
+    // precision, height, width), given other sides.
+    size_t sof = 2;
+    while (sof + 4 < jpeg.size() && jpeg[sof + 1] != 0xC0)
+        sof += 2 + (jpeg[sof + 2] << 8 | jpeg[sof + 3]);
+    ASSERT_LT(sof + 9, jpeg.size());
+    std::vector<uint8_t> jpegHeader(jpeg.begin(), jpeg.begin() + sof + 2 + (jpeg[sof + 2] << 8 | jpeg[sof + 3]));
+    jpegHeader[sof + 5] = 0, jpegHeader[sof + 6] = 60, jpegHeader[sof + 7] = 60000 >> 8, jpegHeader[sof + 8] = 60000 & 255;
+    // A GIF's logical screen and first image descriptor; the decoder tells
+    // the kind from the bytes, whatever the format's name.
+    std::vector<uint8_t> gif = {'G', 'I', 'F', '8', '9', 'a', 40, 0, 0xA0, 0x0F, 0, 0, 0,
+                                0x2C, 0, 0, 0, 0, 40, 0, 0xA0, 0x0F, 0};
+    struct {
+        const char *what, *format;
+        std::vector<uint8_t> bytes;
+        int width, height, result;
+    } cases[] = {
+        {"a PNG of 20000 x 70", "PNG", pngHeader(20000, 70), 20000, 70, MSG_IMAGE_TOO_LARGE},
+        {"a PNG of 30 x 5000", "PNG", pngHeader(30, 5000), 30, 5000, MSG_IMAGE_TOO_SMALL},
+        {"a PNG wider than an int", "PNG", pngHeader(0x80000000u, 70), INT32_MAX, 70, MSG_IMAGE_TOO_LARGE},
+        {"a JPEG of 60000 x 60", "JFIF", jpegHeader, 60000, 60, MSG_IMAGE_TOO_LARGE},
+        {"a GIF of 40 x 4000", "PNG", gif, 40, 4000, MSG_IMAGE_TOO_SMALL},
+        // Within the limits the decoder decides, as before.
+        {"a PNG of 80 x 70", "PNG", pngHeader(80, 70), 0, 0, MSG_NO_IMAGE},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        jigsawStatus.pictureWidth = jigsawStatus.pictureHeight = 0;
+        offer({{named(c.format), globalCopy(c.bytes)}});
+        EXPECT_EQ(capturePicture(50, 3750), c.result);
+        if (c.result != MSG_NO_IMAGE) {
+            EXPECT_EQ(jigsawStatus.pictureWidth, c.width);
+            EXPECT_EQ(jigsawStatus.pictureHeight, c.height);
+        }
+        EXPECT_EQ(pictureHandle, nullptr);
+    }
+}
+
 TEST_F(ClipboardFormats, ABitmapWinsOverEveryOtherFormatAndPngOverJpeg)
 {
     HDC screen = GetDC(nullptr);

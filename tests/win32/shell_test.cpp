@@ -18,6 +18,8 @@
 #include "board/ghost_win32.h"
 #include "imaging/schemes_win32.h"
 #include "messages/feedback_win32.h"
+#include "messages/save_report.h"
+#include "model/datafile.h"
 #include "tests/shared/jigsaw_files.h"
 #include "tests/win32/imaging_fixture.h"
 #include "trays/trays.h"
@@ -411,6 +413,58 @@ TEST_F(ShellWindows, SaveConfirmsOrReports)
     EXPECT_EQ(seenBoxes()[0].icon, ICON_WARNING);
 }
 
+// A directory of the backup's name: Save says each time that the backup
+// holds an older status, in place of its confirmation, and the data file
+// takes the new status; quitting, which the player did not ask to save,
+// says it only when it has not been said. A directory of the temporary
+// file's name stops the save, which names it and leaves the files alone.
+TEST_F(ShellWindows, ASaveThatCannotKeepTheBackupOrMakeItsTemporaryFileSaysSo)
+{
+    buildJigsawWindows();
+    dataFileName = fileName("shell_stuck.ZKV");
+    std::string backup = std::string(dataFileName) + ".BAK", temporary = std::string(dataFileName) + ".TMP";
+    ASSERT_TRUE(saveJigsaw(dataFileName));
+    ASSERT_TRUE(CreateDirectoryA(backup.c_str(), nullptr));
+    staleBackupTold = false;
+    for (uint32_t placed : {4u, 5u}) {
+        jigsawStatus.piecesPlaced = placed;
+        clearBoxes();
+        EXPECT_TRUE(doCommand(IDM_SAVE));
+        ASSERT_EQ(seenBoxes().size(), 1u);
+        EXPECT_EQ(seenBoxes()[0].text, "Current jigsaw status saved, but backup file shell_stuck.ZKV.BAK could not be "
+                                       "replaced and holds an older status");
+        EXPECT_EQ(seenBoxes()[0].caption, "Confirm");
+        EXPECT_EQ(seenBoxes()[0].icon, ICON_INFORMATION);
+        EXPECT_EQ(readU32(readWholeFile(dataFileName), offsetof(JigsawStatus, piecesPlaced)), placed);
+    }
+
+    ASSERT_TRUE(RemoveDirectoryA(backup.c_str()));
+    ASSERT_TRUE(CreateDirectoryA(temporary.c_str(), nullptr));
+    Bytes before = readWholeFile(dataFileName), backupBefore = readWholeFile(backup);
+    jigsawStatus.piecesPlaced = 6;
+    clearBoxes();
+    EXPECT_TRUE(doCommand(IDM_SAVE));
+    ASSERT_EQ(seenBoxes().size(), 1u);
+    EXPECT_EQ(seenBoxes()[0].text,
+              "Unable to save current jigsaw status: temporary file shell_stuck.ZKV.TMP cannot be replaced");
+    EXPECT_EQ(seenBoxes()[0].icon, ICON_WARNING);
+    EXPECT_TRUE(readWholeFile(dataFileName) == before);
+    EXPECT_TRUE(readWholeFile(backup) == backupBefore);
+    ASSERT_TRUE(RemoveDirectoryA(temporary.c_str()));
+
+    ASSERT_TRUE(CreateDirectoryA(backup.c_str(), nullptr));
+    staleBackupTold = false;
+    clearBoxes();
+    quitJigsaw();
+    ASSERT_EQ(seenBoxes().size(), 1u);
+    EXPECT_EQ(seenBoxes()[0].caption, "Confirm");
+    EXPECT_TRUE(seenBoxes()[0].trayWindowAlive);
+    EXPECT_TRUE(trayWindowDestroyed());
+    EXPECT_EQ(readU32(readWholeFile(dataFileName), offsetof(JigsawStatus, piecesPlaced)), 6u);
+    RemoveDirectoryA(backup.c_str());
+    makeTrayWindow();
+}
+
 TEST_F(ShellWindows, QuittingWithAFailedSaveLetsThePlayerStay)
 {
     buildJigsawWindows();
@@ -677,6 +731,31 @@ TEST_F(ShellWindows, ResetAsksFirstAndSavesTheAbandonedJigsaw)
     Bytes saved = readWholeFile(dataFileName);
     ASSERT_GE(saved.size(), sizeof(JigsawStatus));
     EXPECT_EQ(readU32(saved, offsetof(JigsawStatus, piecesPlaced)), 2u);
+    makeTrayWindow();
+}
+
+// The reset's save with a backup that a directory keeps from taking the
+// abandoned jigsaw: told before the dialog when not told yet, then the
+// dialog; the data file holds the abandoned jigsaw.
+TEST_F(ShellWindows, AResetTellsAStaleBackupBeforeTheDialog)
+{
+    buildJigsawWindows();
+    dataFileName = fileName("shell_stuck_reset.ZKV");
+    std::string backup = std::string(dataFileName) + ".BAK";
+    ASSERT_TRUE(saveJigsaw(dataFileName));
+    ASSERT_TRUE(CreateDirectoryA(backup.c_str(), nullptr));
+    staleBackupTold = false;
+    jigsawStatus.piecesPlaced = 2;
+    clearBoxes();
+    answerBoxes({IDOK, IDOK, IDCANCEL});
+    resetJigsaw();
+    ASSERT_EQ(seenBoxes().size(), 3u);
+    EXPECT_EQ(seenBoxes()[1].text, "Current jigsaw status saved, but backup file shell_stuck_reset.ZKV.BAK could not "
+                                   "be replaced and holds an older status");
+    EXPECT_EQ(seenBoxes()[2].caption, "ZKV: Create new jigsaw");
+    EXPECT_TRUE(trayWindowDestroyed());
+    EXPECT_EQ(readU32(readWholeFile(dataFileName), offsetof(JigsawStatus, piecesPlaced)), 2u);
+    RemoveDirectoryA(backup.c_str());
     makeTrayWindow();
 }
 

@@ -1,0 +1,62 @@
+#!/bin/bash
+# test_large_png.sh: a PNG of 10000 x 10000 on the clipboard is refused as too large from its header, with the game's memory staying small
+source "$(dirname "$0")/lib.sh" "$@"
+
+TOO_LARGE="Image is too large (maximum side length is 3750 pixels)"
+# The game alone, without a picture, keeps well under this; a decoded
+# 10000 x 10000 picture would take 300 MB or more.
+PEAK_LIMIT_KB=$((60 * 1024))
+
+# One colour in 8-bit RGB: 300 MB of rows, a few hundred KB compressed.
+python3 - "$E2E_FILES/large.png" <<'PY'
+import struct, sys, zlib
+side = 10000
+def chunk(kind, data):
+    return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
+z = zlib.compressobj(9)
+row = b'\0' + bytes((200, 40, 40)) * side
+rows = b''.join(z.compress(row) for _ in range(side)) + z.flush()
+with open(sys.argv[1], 'wb') as f:
+    f.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', side, side, 8, 2, 0, 0, 0))
+            + chunk(b'IDAT', rows) + chunk(b'IEND', b''))
+PY
+xclip -quiet -selection clipboard -t image/png -i "$E2E_FILES/large.png" </dev/null >/dev/null 2>&1 &
+E2E_PIDS+=("$!")
+sleep 2
+
+start_game
+if ! wait_window "$CREATE_TITLE" 60; then
+    fail "no create dialog within 60 s"
+    finish
+fi
+FIRST=$WINDOW
+# Wine takes the X selection over a moment after it is offered: until then
+# Continue finds no image, and is pressed again.
+text=
+for attempt in 1 2 3 4 5; do
+    press "$FIRST" Return # Continue
+    if ! wait_window "Error" 30; then
+        fail "no box 30 s after Continue"
+        finish
+    fi
+    text=$(window_texts "Error")
+    printf '%s\n' "$text" | grep -qxF "$TOO_LARGE" && break
+    log "attempt $attempt: the box says: $(printf '%s' "$text" | tr '\n' ' ')"
+    press "$WINDOW" Return
+    sleep 1
+done
+check "Continue is refused with \"$TOO_LARGE\"" grep -qxF "$TOO_LARGE" <<<"$text"
+peak=$(awk '$1 == "VmHWM:" { print $2 }' "/proc/$GAME_PID/status" 2>/dev/null)
+log "the game's peak memory: ${peak:-unknown} kB"
+check "the game's peak memory stays under $PEAK_LIMIT_KB kB (got ${peak:-none})" \
+    test -n "$peak" -a "${peak:-0}" -lt "$PEAK_LIMIT_KB"
+check "the process measured is the game's" grep -q 'vextari\.exe' "/proc/$GAME_PID/cmdline"
+
+press "$WINDOW" Return
+if wait_window "$CREATE_TITLE" 10; then
+    log "ok: the first create dialog is back after the box"
+else
+    fail "the first create dialog did not come back after the box"
+fi
+clip_text "no picture"
+finish
