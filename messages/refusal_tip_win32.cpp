@@ -83,20 +83,21 @@ static void trackTip(int x, int y)
 // it would pass the screen's bottom, and right of it unless it would pass the
 // screen's right edge, where it shifts it left with the stem at its right
 // end. So the balloon is shown where it lies below and right of the cursor,
-// measured, and where it must lie above or left of the cursor, first shown
+// measured, and where it must lie above or left of the cursor, shown again
 // at the screen's edge on that side, which turns its stem, and then moved
 // beside the cursor inside the work area.
-static void placeTip(POINT cursor)
+static void showTipBeside(POINT cursor, TTTOOLINFOA *tool)
 {
     MONITORINFO monitor = {sizeof monitor};
+    RECT shown;
     if (!GetMonitorInfoA(MonitorFromPoint(cursor, MONITOR_DEFAULTTONEAREST), &monitor))
-        return;
+        monitor.rcMonitor = monitor.rcWork = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     const RECT &screen = monitor.rcMonitor, &area = monitor.rcWork;
     TipArea work = {area.left, area.top, area.right, area.bottom};
-    RECT shown;
     // A point off the screen throws the tooltip's own placement off.
     TipPlace place = placeRefusalTip(cursor.x, cursor.y, 1, 1, work);
     trackTip(place.box.left, place.box.top);
+    SendMessageA(tip.window, TTM_TRACKACTIVATE, TRUE, (LPARAM)tool);
     if (!GetWindowRect(tip.window, &shown))
         return;
     place = placeRefusalTip(cursor.x, cursor.y, shown.right - shown.left, shown.bottom - shown.top, work);
@@ -121,8 +122,7 @@ void showRefusal(int refusal)
     // The window's own text names the balloon to whatever looks for it by
     // name (screen readers, the end-to-end tests).
     SetWindowTextA(tip.window, text);
-    SendMessageA(tip.window, TTM_TRACKACTIVATE, TRUE, (LPARAM)&tool);
-    placeTip(cursor);
+    showTipBeside(cursor, &tool);
     tip.shown = true;
     tip.at = cursor;
     tip.timer = SetTimer(nullptr, 0, TIP_SHOWN_FOR, tipTimeUp);

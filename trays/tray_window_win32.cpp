@@ -129,9 +129,9 @@ void trayCaptureLost()
 // the left button holds a piece, the tray window has the capture and every
 // right press comes here: it is ignored, so that the release places the
 // piece that was pressed.
-void trayRightButton(LPARAM lParam)
+void trayRightButton(WPARAM wParam, LPARAM lParam)
 {
-    if (drag.pressed)
+    if (drag.pressed && (wParam & MK_LBUTTON))
         return;
     hideRefusal();
     if (!jigsawOpen)

@@ -17,7 +17,7 @@ void trayMouseMove(LPARAM lParam);
 // would place it.
 void trayLeftButtonUp(LPARAM lParam);
 void trayCaptureLost();
-void trayRightButton(LPARAM lParam);
+void trayRightButton(WPARAM wParam, LPARAM lParam);
 void trayDoubleClick();
 
 #endif
