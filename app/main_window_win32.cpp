@@ -259,7 +259,7 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         // The class takes double clicks, so the second of two quick right
         // presses comes as a double click: it turns the piece again.
     case WM_RBUTTONDOWN:
-        trayRightButton(lParam);
+        trayRightButton(wParam, lParam);
         return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);

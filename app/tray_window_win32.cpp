@@ -125,9 +125,14 @@ void trayCaptureLost()
     drag.pressed = false;
 }
 
-// A right press turns the piece and then selects or transfers it too.
-void trayRightButton(LPARAM lParam)
+// A right press turns the piece and then selects or transfers it too. While
+// the left button holds a piece, the tray window has the capture and every
+// right press comes here: it is ignored, so that the release places the
+// piece that was pressed.
+void trayRightButton(WPARAM wParam, LPARAM lParam)
 {
+    if (drag.pressed && (wParam & MK_LBUTTON))
+        return;
     hideRefusal();
     if (!jigsawOpen)
         return;

@@ -10,13 +10,14 @@ bool trayPaint(HWND window);
 void trayVerticalScroll(WPARAM wParam);
 // A left press selects as a click does; on a piece in Normal mode it may go
 // on as a drag to the board, which the tray window follows with the capture.
+// While the button is held, the other presses are ignored.
 void trayLeftButton(LPARAM lParam);
 void trayMouseMove(LPARAM lParam);
 // The end of a drag: over the board, the piece is placed as a click there
 // would place it.
 void trayLeftButtonUp(LPARAM lParam);
 void trayCaptureLost();
-void trayRightButton(LPARAM lParam);
+void trayRightButton(WPARAM wParam, LPARAM lParam);
 void trayDoubleClick();
 
 #endif

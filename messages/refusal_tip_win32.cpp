@@ -3,15 +3,12 @@
 #include <commctrl.h>
 
 #include "messages/feedback_win32.h"
+#include "messages/refusal_tip.h"
 #include "texts/refusals.h"
 #include "winbase/status_win32.h"
 
 #define TIP_SHOWN_FOR 2000 // milliseconds
 #define TIP_TOOL 1
-// The balloon's stem points just below and right of the cursor's arrow, so
-// that the balloon never lies under the cursor.
-#define TIP_OFFSET_X 10
-#define TIP_OFFSET_Y 20
 #define TIP_WIDTH 400
 
 // One tracking tooltip for the tray window, made at the first refusal. It is
@@ -78,6 +75,42 @@ void hideRefusal()
     }
 }
 
+static void trackTip(int x, int y)
+{
+    SendMessageA(tip.window, TTM_TRACKPOSITION, 0, MAKELPARAM(x, y));
+}
+
+// The tooltip puts a balloon below its point and turns it above only where
+// it would pass the screen's bottom, and right of it unless it would pass the
+// screen's right edge, where it shifts it left with the stem at its right
+// end. So the balloon is shown where it lies below and right of the cursor,
+// measured, and where it must lie above or left of the cursor, shown again
+// at the screen's edge on that side, which turns its stem, and then moved
+// beside the cursor inside the work area.
+static void showTipBeside(POINT cursor, TTTOOLINFOA *tool)
+{
+    MONITORINFO monitor = {sizeof monitor};
+    RECT shown;
+    if (!GetMonitorInfoA(MonitorFromPoint(cursor, MONITOR_DEFAULTTONEAREST), &monitor))
+        monitor.rcMonitor = monitor.rcWork = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    const RECT &screen = monitor.rcMonitor, &area = monitor.rcWork;
+    TipArea work = {area.left, area.top, area.right, area.bottom};
+    // A point off the screen throws the tooltip's own placement off.
+    TipPlace place = placeRefusalTip(cursor.x, cursor.y, 1, 1, work);
+    trackTip(place.box.left, place.box.top);
+    SendMessageA(tip.window, TTM_TRACKACTIVATE, TRUE, (LPARAM)tool);
+    if (!GetWindowRect(tip.window, &shown))
+        return;
+    place = placeRefusalTip(cursor.x, cursor.y, shown.right - shown.left, shown.bottom - shown.top, work);
+    if (place.above || place.leftOfIt) {
+        trackTip(place.leftOfIt ? screen.right - 1 : place.box.left, place.above ? screen.bottom - 1 : place.box.top);
+        GetWindowRect(tip.window, &shown);
+    }
+    if (shown.left != place.box.left || shown.top != place.box.top)
+        SetWindowPos(tip.window, nullptr, place.box.left, place.box.top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void showRefusal(int refusal)
 {
     hideRefusal();
@@ -90,8 +123,7 @@ void showRefusal(int refusal)
     // The window's own text names the balloon to whatever looks for it by
     // name (screen readers, the end-to-end tests).
     SetWindowTextA(tip.window, text);
-    SendMessageA(tip.window, TTM_TRACKPOSITION, 0, MAKELPARAM(cursor.x + TIP_OFFSET_X, cursor.y + TIP_OFFSET_Y));
-    SendMessageA(tip.window, TTM_TRACKACTIVATE, TRUE, (LPARAM)&tool);
+    showTipBeside(cursor, &tool);
     tip.shown = true;
     tip.at = cursor;
     tip.timer = SetTimer(nullptr, 0, TIP_SHOWN_FOR, tipTimeUp);

@@ -2,8 +2,8 @@
 //
 // The rules return one of these; the windows show its text beside the cursor
 // for a moment, besides the squeak that the rules sound themselves.
-#ifndef VEXTARI_MESSAGES_REFUSALS_H
-#define VEXTARI_MESSAGES_REFUSALS_H
+#ifndef VEXTARI_TEXTS_REFUSALS_H
+#define VEXTARI_TEXTS_REFUSALS_H
 
 enum Refusal {
     REFUSAL_NONE = 0,           // nothing was refused: the press did what it asks

@@ -221,6 +221,14 @@ continue_to_second_dialog() {
 E2E_DESKTOP=vextari-e2e
 PROBE=$(dirname "$GAME")/window_probe.exe
 E2E_IN_DESKTOP=
+# use_desktop's start of the probe on the desktop stays in the prefix: a
+# later test without the desktop takes it away again, or its probe would
+# bring the desktop up and see none of the game's windows.
+E2E_DESKTOP_MARK=$WINEPREFIX/vextari-e2e-desktop
+if [ -e "$E2E_DESKTOP_MARK" ]; then
+    timeout 60 wine reg delete 'HKCU\Software\Wine\AppDefaults\window_probe.exe' /f </dev/null >/dev/null 2>&1
+    rm -f "$E2E_DESKTOP_MARK"
+fi
 
 use_desktop() {
     screen_size
@@ -229,6 +237,7 @@ use_desktop() {
     # started elsewhere would bring up a second desktop and disturb the order).
     printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Explorer\\Desktops]\r\n"%s"="%sx%s"\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\AppDefaults\\window_probe.exe\\Explorer]\r\n"Desktop"="%s"\r\n' \
         "$E2E_DESKTOP" "$SCREEN_WIDTH" "$SCREEN_HEIGHT" "$E2E_DESKTOP" >"$settings"
+    touch "$E2E_DESKTOP_MARK"
     timeout 60 wine regedit /S "$settings" </dev/null >/dev/null 2>&1
     export VEXTARI_E2E_DESKTOP=$E2E_DESKTOP
     E2E_IN_DESKTOP=1

@@ -257,8 +257,8 @@ const ControlSpec create2Controls[] = {
     {CREATE_ZIGZAG, "button", "&Zigzag", 49, 150, 37, 10, BS_RADIOBUTTON},
     {CREATE_TRADITIONAL1, "button", "Traditional&1", 86, 150, 52, 10, BS_RADIOBUTTON},
     {CREATE_TRADITIONAL2, "button", "Traditional&2", 138, 150, 50, 10, BS_RADIOBUTTON},
-    {CREATE_TITLE_LABEL, "static", "Picture title:", 8, 172, 42, 10, SS_LEFT | WS_GROUP},
-    {CREATE_TITLE, "edit", "", 52, 170, 140, 12, WS_BORDER | ES_AUTOHSCROLL | WS_GROUP | WS_TABSTOP},
+    {CREATE_TITLE_LABEL, "static", "Picture title:", 8, 172, 47, 10, SS_LEFT | WS_GROUP},
+    {CREATE_TITLE, "edit", "", 57, 170, 135, 12, WS_BORDER | ES_AUTOHSCROLL | WS_GROUP | WS_TABSTOP},
     {IDOK, "button", "&Create jigsaw", 30, 190, 100, 14, BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP},
     {IDCANCEL, "button", "&Quit", 140, 190, 30, 14, BS_PUSHBUTTON | WS_GROUP | WS_TABSTOP},
 };
@@ -328,6 +328,38 @@ TEST_F(CreateDialogTest, BothDialogsOpenAsTheirTemplatesAndANewJigsawStartsFromI
     EXPECT_EQ(pictureHandle, nullptr);
     EXPECT_EQ(dataFileName, nullptr);
     EXPECT_TRUE(seenBoxes().empty());
+}
+
+// The label before the title is read on one line in the font it really
+// gets (the system font of a dialog that names none), with room for one more
+// character, and the title's field starts after it.
+TEST_F(CreateDialogTest, ThePictureTitleLabelFitsItsTextOnOneLineWithAMargin)
+{
+    putBitmapOnClipboard(640, 480);
+    then([](HWND dialog) { press(dialog, IDOK); });
+    then([](HWND dialog) {
+        HWND label = GetDlgItem(dialog, CREATE_TITLE_LABEL);
+        ASSERT_NE(label, nullptr);
+        HFONT font = (HFONT)SendMessageA(label, WM_GETFONT, 0, 0);
+        HDC dc = GetDC(label);
+        HGDIOBJ old = SelectObject(dc, font ? (HGDIOBJ)font : GetStockObject(SYSTEM_FONT));
+        const char text[] = "Picture title:";
+        SIZE extent = {};
+        TEXTMETRICA metrics = {};
+        EXPECT_TRUE(GetTextExtentPoint32A(dc, text, (int)strlen(text), &extent));
+        EXPECT_TRUE(GetTextMetricsA(dc, &metrics));
+        SelectObject(dc, old);
+        ReleaseDC(label, dc);
+        RECT client, field, shown;
+        GetClientRect(label, &client);
+        EXPECT_GE(client.right, extent.cx + metrics.tmAveCharWidth) << "the text takes " << extent.cx << " pixels";
+        EXPECT_GE(client.bottom, extent.cy);
+        GetWindowRect(label, &shown);
+        GetWindowRect(GetDlgItem(dialog, CREATE_TITLE), &field);
+        EXPECT_GT(field.left, shown.right);
+        press(dialog, IDCANCEL);
+    });
+    EXPECT_FALSE(newJigsaw());
 }
 
 TEST_F(CreateDialogTest, ContinueTakesPicturesWithSidesFrom50To3750AndOtherwiseWarnsWithTheDialogOpen)

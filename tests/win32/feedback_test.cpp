@@ -1,6 +1,8 @@
 // feedback_test.cpp: message boxes, internal errors, the squeak resource, the busy cursor, centring and the reason of a refusal
 #include <gtest/gtest.h>
 
+#include <limits.h>
+#include <math.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -291,6 +293,91 @@ TEST(RefusalTip, ShowsTheReasonBesideTheCursorWithoutTheFocusUntilAMoveAKeyOrIts
     pumpMessages();
     EXPECT_FALSE(IsWindowVisible(tip));
     ShowWindow(tray, SW_HIDE);
+    SetCursorPos(cursorBefore.x, cursorBefore.y);
+}
+
+} // namespace
+
+namespace {
+
+// The part of the balloon's shape (its window region, stem included) nearest
+// to a screen point: how far it is, in whole pixels.
+int shapeDistance(HWND tip, POINT to)
+{
+    RECT box;
+    GetWindowRect(tip, &box);
+    HRGN shape = CreateRectRgn(0, 0, 0, 0);
+    bool shaped = GetWindowRgn(tip, shape) != ERROR;
+    int nearest = INT_MAX;
+    for (int y = box.top; y < box.bottom; y++)
+        for (int x = box.left; x < box.right; x++) {
+            if (shaped && !PtInRegion(shape, x - box.left, y - box.top))
+                continue;
+            int dx = x - to.x, dy = y - to.y;
+            int d = (int)sqrt((double)(dx * dx + dy * dy));
+            if (d < nearest)
+                nearest = d;
+        }
+    DeleteObject(shape);
+    return nearest;
+}
+
+// Near every edge of the work area the balloon stays whole inside it, keeps
+// off the cursor's arrow and points its stem at the cursor: above it near
+// the bottom, left of it near the right edge.
+TEST(RefusalTip, NearEveryEdgeOfTheWorkAreaTheBalloonStaysInsideItBesideTheCursor)
+{
+    makeTrayWindow();
+    POINT cursorBefore;
+    GetCursorPos(&cursorBefore);
+    RECT work;
+    ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0));
+    int midX = (work.left + work.right) / 2, midY = (work.top + work.bottom) / 2;
+    struct {
+        const char *where;
+        POINT cursor;
+        bool above, left; // where the balloon must lie
+    } cases[] = {
+        {"middle", {midX, midY}, false, false},
+        {"left edge", {work.left, midY}, false, false},
+        {"top edge", {midX, work.top}, false, false},
+        {"right edge", {work.right - 1, midY}, false, true},
+        {"bottom edge", {midX, work.bottom - 12}, true, false},
+        {"last row", {midX, work.bottom - 1}, true, false},
+        {"bottom right corner", {work.right - 1, work.bottom - 1}, true, true},
+        {"top left corner", {work.left, work.top}, false, false},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.where);
+        SetCursorPos(c.cursor.x, c.cursor.y);
+        pumpMessages();
+        showRefusal(REFUSAL_TURNED);
+        pumpMessages();
+        HWND tip = refusalTipWindow();
+        ASSERT_NE(tip, nullptr);
+        RECT box;
+        GetWindowRect(tip, &box);
+        SCOPED_TRACE(testing::Message() << "balloon " << box.left << "," << box.top << " to " << box.right << ","
+                                        << box.bottom);
+        EXPECT_GE(box.left, work.left);
+        EXPECT_GE(box.top, work.top);
+        EXPECT_LE(box.right, work.right);
+        EXPECT_LE(box.bottom, work.bottom);
+        // The arrow reaches about 12 pixels right of and 19 below its point.
+        RECT arrow = {c.cursor.x, c.cursor.y, c.cursor.x + 12, c.cursor.y + 19}, overlap;
+        EXPECT_FALSE(IntersectRect(&overlap, &arrow, &box));
+        if (c.above)
+            EXPECT_LE(box.bottom, c.cursor.y);
+        else
+            EXPECT_GE(box.top, c.cursor.y + 19);
+        if (c.left)
+            EXPECT_LE(box.right, c.cursor.x + 1);
+        else
+            EXPECT_GE(box.left, c.cursor.x);
+        EXPECT_LE(shapeDistance(tip, c.cursor), 25);
+        hideRefusal();
+    }
+    pumpMessages();
     SetCursorPos(cursorBefore.x, cursorBefore.y);
 }
 

@@ -256,20 +256,30 @@ TEST_F(TrayWindow, PressesSelectAndTurnAndTheTitleAndTheFullTrayBoxSpeakToThePla
     EXPECT_EQ(jigsawStatus.piecesInTray[0], jigsawStatus.pieceCount);
 }
 
-// A press on a piece that goes on as a drag: the tray window keeps the
-// mouse, the ghost follows over the board, and the release there is a click
-// at that point of the board.
-TEST_F(TrayWindow, ADragPlacesWhereAClickOnTheBoardWouldAndAPressWithoutAMoveStaysAClick)
-{
-    openTray();
-    createGhostBitmap();
-    HWND board = CreateWindowA("zkvPic", "Picture", WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME | WS_HSCROLL |
-                               WS_VSCROLL | WS_VISIBLE, 420, 40, 380, 340, nullptr, nullptr,
-                               GetModuleHandleA(nullptr), nullptr);
-    ASSERT_EQ(pictureWindow, board);
-    pumpMessages();
+// The tray window beside a picture window, for the drags from one to the other.
+struct TrayDrag : TrayWindow {
+    HWND board = nullptr;
+    void openBoard()
+    {
+        openTray();
+        createGhostBitmap();
+        board = CreateWindowA("zkvPic", "Picture", WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME | WS_HSCROLL |
+                              WS_VSCROLL | WS_VISIBLE, 420, 40, 380, 340, nullptr, nullptr,
+                              GetModuleHandleA(nullptr), nullptr);
+        ASSERT_EQ(pictureWindow, board);
+        pumpMessages();
+    }
+    void TearDown() override
+    {
+        if (board) {
+            DestroyWindow(board);
+            releaseGhostBitmap();
+        }
+        TrayWindow::TearDown();
+    }
     // The tray client point over the middle of a piece's cell on the board.
-    auto overCell = [&](int piece) {
+    LPARAM overCell(int piece)
+    {
         lockPieceTable(true);
         POINT p = {pieceRecord(piece)->centreX - jigsawStatus.boardScrollX,
                    pieceRecord(piece)->centreY - jigsawStatus.boardScrollY};
@@ -277,22 +287,43 @@ TEST_F(TrayWindow, ADragPlacesWhereAClickOnTheBoardWouldAndAPressWithoutAMoveSta
         ClientToScreen(board, &p);
         ScreenToClient(tray, &p);
         return MAKELPARAM(p.x, p.y);
-    };
-    auto slotMiddle = [&](int slot) {
+    }
+    LPARAM slotMiddle(int slot)
+    {
         int x = 0, y = 0;
         EXPECT_TRUE(slotPosition(slot, &x, &y));
         return MAKELPARAM(x + side / 2, y + side / 2);
-    };
-    auto placed = [](int piece) {
+    }
+    static bool placed(int piece)
+    {
         lockPieceTable(true);
         bool is = pieceRecord(piece)->placed;
         lockPieceTable(false);
         return is;
-    };
+    }
+    static int orientationOf(int piece)
+    {
+        lockPieceTable(true);
+        int turns = pieceRecord(piece)->orientation;
+        lockPieceTable(false);
+        return turns;
+    }
+    static void setOrientation(int piece, int turns)
+    {
+        lockPieceTable(true);
+        pieceRecord(piece)->orientation = (uint8_t)turns;
+        lockPieceTable(false);
+    }
+};
+
+// A press on a piece that goes on as a drag: the tray window keeps the
+// mouse, the ghost follows over the board, and the release there is a click
+// at that point of the board.
+TEST_F(TrayDrag, ADragPlacesWhereAClickOnTheBoardWouldAndAPressWithoutAMoveStaysAClick)
+{
+    openBoard();
     int piece = piecesInSlot(2), other = piecesInSlot(3);
-    lockPieceTable(true);
-    pieceRecord(piece)->orientation = 0;
-    lockPieceTable(false);
+    setOrientation(piece, 0);
 
     // A press and release where it was is a click: selected, nothing placed.
     SendMessageA(tray, WM_LBUTTONDOWN, MK_LBUTTON, slotMiddle(2));
@@ -346,8 +377,46 @@ TEST_F(TrayWindow, ADragPlacesWhereAClickOnTheBoardWouldAndAPressWithoutAMoveSta
     SendMessageA(tray, WM_MOUSEMOVE, MK_LBUTTON, overCell(other));
     SendMessageA(tray, WM_LBUTTONUP, 0, overCell(other));
     EXPECT_EQ(jigsawStatus.piecesPlaced, 1);
-    DestroyWindow(board);
-    releaseGhostBitmap();
+}
+
+// A drag is one press: a right press while the left button holds the piece,
+// on another piece of the tray or over the board, as a single press or a
+// double click, turns, selects and places nothing, and the release places
+// the piece that was pressed.
+TEST_F(TrayDrag, ARightPressDuringADragChangesNothingAndTheReleasePlacesThePressedPiece)
+{
+    openBoard();
+    int piece = piecesInSlot(2), other = piecesInSlot(3);
+    setOrientation(piece, 0);
+    setOrientation(other, 1);
+    SendMessageA(tray, WM_LBUTTONDOWN, MK_LBUTTON, slotMiddle(2));
+    SendMessageA(tray, WM_MOUSEMOVE, MK_LBUTTON, overCell(other));
+    ASSERT_EQ(ghost.piece, piece);
+    struct { UINT message; LPARAM at; } presses[] = {
+        {WM_RBUTTONDOWN, overCell(other)},
+        {WM_RBUTTONDOWN, slotMiddle(3)},
+        {WM_RBUTTONDBLCLK, slotMiddle(3)},
+    };
+    for (auto p : presses)
+        SendMessageA(tray, p.message, MK_LBUTTON | MK_RBUTTON, p.at);
+    EXPECT_EQ(jigsawStatus.selectedSlot, 2);
+    EXPECT_EQ(orientationOf(other), 1);
+    EXPECT_EQ(orientationOf(piece), 0);
+    EXPECT_EQ(jigsawStatus.piecesPlaced, 0);
+    EXPECT_EQ(GetCapture(), tray);
+    EXPECT_EQ(refusalTipWindow(), nullptr);
+    SendMessageA(tray, WM_MOUSEMOVE, MK_LBUTTON, overCell(piece));
+    EXPECT_EQ(ghost.piece, piece);
+    SendMessageA(tray, WM_LBUTTONUP, 0, overCell(piece));
+    EXPECT_TRUE(placed(piece));
+    EXPECT_FALSE(placed(other));
+    EXPECT_EQ(jigsawStatus.piecesPlaced, 1);
+    EXPECT_EQ(GetCapture(), nullptr);
+
+    // Once released, a right press turns and selects again.
+    SendMessageA(tray, WM_RBUTTONDOWN, MK_RBUTTON, slotMiddle(3));
+    EXPECT_EQ(jigsawStatus.selectedSlot, 3);
+    EXPECT_NE(orientationOf(other), 1);
 }
 
 // drawPiece with its kept objects draws what it draws with objects of its own.
