@@ -80,8 +80,17 @@ static void bringBoxForward()
 {
     HWND box = nullptr;
     EnumThreadWindows(GetCurrentThreadId(), findOpenBox, (LPARAM)&box);
-    if (box)
-        SetForegroundWindow(box);
+    if (!box)
+        return;
+    // A window manager raises the clicked window itself, over the box, while
+    // the system's order still has the box on top; a move to the top of an
+    // order that already has it there is no move, and nothing would be
+    // raised. Through the topmost band and back, the box really moves and is
+    // raised on the screen too.
+    const UINT keep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    SetWindowPos(box, HWND_TOPMOST, 0, 0, 0, 0, keep);
+    SetWindowPos(box, HWND_NOTOPMOST, 0, 0, 0, 0, keep);
+    SetForegroundWindow(box);
 }
 
 bool modalBoxTakes(UINT message, LPARAM lParam, LRESULT *result)

@@ -8,6 +8,7 @@
 //   window_probe windows                     the visible top-level windows of
 //                                            the test desktop, topmost first
 //   window_probe minimize CLASS              minimises the window of that class
+//                                            as its minimise box does
 //
 // `windows` prints, for the thread of the zkvMain window (if there is one),
 // "active HWND", "focus HWND" and "menu 0|1", then one line per window:
@@ -139,7 +140,7 @@ static int minimizeWindow(const char *className)
         fprintf(stderr, "window_probe: no window of class %s\n", className);
         return 1;
     }
-    ShowWindow(window, SW_MINIMIZE);
+    PostMessageA(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
     return 0;
 }
 
