@@ -304,7 +304,8 @@ else
 fi
 
 # ------------------------------------------------------- the last piece
-# The help picture open, the last piece placed by a click on the board: the
+# The help picture open, the last piece placed by a double click in the tray
+# right after a box has closed (which activates the tray window): the
 # finished picture is shown full screen, and nothing puts the help picture
 # over it afterwards.
 make_halves_bmp 50 50 "$E2E_FILES/last.bmp" 0,160,0 255,255,0
@@ -320,14 +321,33 @@ game_keys ctrl+s
 wait_box Confirm 10 && game_keys Return
 sleep 0.5
 fields
+declare -A SLOT_OF
+while read -r slot piece _; do SLOT_OF[$piece]=$slot; done < <($ZKV slots "$DATA" 0)
 game_keys Escape
 if wait_probe 10 zkvHelp && within 3 help_drawn 0,160,0 255,255,0; then
-    while read -r slot piece _; do
-        tray_slot "$slot"
+    # Pieces 0 to 2 on the board, in order: a double click then places at cell 3.
+    for piece in 0 1 2; do
+        tray_slot "${SLOT_OF[$piece]}"
         click_at "$PX" "$PY"
         the_cell "$piece"
         click_at "$PX" "$PY"
-    done < <($ZKV slots "$DATA" 0)
+    done
+    tray_slot "${SLOT_OF[3]}"
+    timeout 5 xdotool mousemove --sync "$PX" "$PY" 2>/dev/null
+    game_keys ctrl+s
+    if wait_box Confirm 10; then
+        # The box's Return and the double click at once, within the moment
+        # after the tray window's activation.
+        xdotool key Return sleep 0.02 click --repeat 2 --delay 40 1
+    else
+        fail "Control+S before the last piece showed no confirmation"
+    fi
+    if ! wait_probe 5 zkvFull; then
+        # A machine so slow that the box was still open: the double click
+        # again, the rest of the checks still to make.
+        log "the double click came before the box had closed: once more"
+        xdotool click --repeat 2 --delay 40 1
+    fi
     # Well past the moment at which the help picture used to be raised.
     sleep 1
     probe_windows
