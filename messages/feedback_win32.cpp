@@ -82,11 +82,10 @@ static void bringBoxForward()
     EnumThreadWindows(GetCurrentThreadId(), findOpenBox, (LPARAM)&box);
     if (!box)
         return;
-    // A window manager raises the clicked window itself, over the box, while
-    // the system's order still has the box on top; a move to the top of an
-    // order that already has it there is no move, and nothing would be
-    // raised. Through the topmost band and back, the box really moves and is
-    // raised on the screen too.
+    // A window manager raises the clicked window itself, over the box, and
+    // the box may still be on top of the system's order, where a move to the
+    // top is no move and raises nothing on the screen. Through the topmost
+    // band and back, the box really moves, and the window manager raises it.
     const UINT keep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
     SetWindowPos(box, HWND_TOPMOST, 0, 0, 0, 0, keep);
     SetWindowPos(box, HWND_NOTOPMOST, 0, 0, 0, 0, keep);
