@@ -15,9 +15,11 @@ HWND createHelpWindow()
     FrameMetrics metrics = {GetSystemMetrics(SM_CXDLGFRAME), GetSystemMetrics(SM_CYDLGFRAME),
                             GetSystemMetrics(SM_CYCAPTION), GetSystemMetrics(SM_CXVSCROLL)};
     WindowBox box = helpWindowBox(area.left, area.top, area.right, area.bottom, metrics);
-    // A popup, so that it stays above its owner whichever of the two is active.
-    return CreateWindowA("zkvHelp", "Help", WS_POPUP | WS_CAPTION | WS_SYSMENU, box.x, box.y, box.width, box.height, mainWindow,
-                         nullptr, appInstance, nullptr);
+    // A popup, so that it stays above its owner whichever of the two is
+    // active; never activated, so that a window manager's focus for a new
+    // window goes back to the tray window, whose keys it shares.
+    return CreateWindowExA(WS_EX_NOACTIVATE, "zkvHelp", "Help", WS_POPUP | WS_CAPTION | WS_SYSMENU, box.x, box.y,
+                           box.width, box.height, mainWindow, nullptr, appInstance, nullptr);
 }
 
 LRESULT CALLBACK helpWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

@@ -144,8 +144,12 @@ static bool onSize(HWND window, WPARAM kind)
 
 static bool onActivate(HWND window, WPARAM state)
 {
-    if (!jigsawOpen || LOWORD(state) == WA_INACTIVE)
+    if (!jigsawOpen)
         return false;
+    if (LOWORD(state) == WA_INACTIVE) {
+        KillTimer(window, RESTACK_TIMER);
+        return false;
+    }
     keepPictureBehindTray();
     keepHelpPictureInView();
     // Wine can lift the tray window once more after a click has activated
@@ -223,7 +227,11 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_TIMER:
         if (wParam == RESTACK_TIMER) {
             KillTimer(window, RESTACK_TIMER);
-            keepHelpPictureInView();
+            // Only while the tray window is still the active window: a window
+            // shown since (the full-screen picture, a box, another program's
+            // window) stays above the help picture.
+            if (GetForegroundWindow() == window)
+                keepHelpPictureInView();
             return 0;
         }
         if (wParam != START_TIMER)

@@ -128,11 +128,14 @@ bool buildJigsawWindows()
 
     char title[MENU_TEXT_CAPACITY + 1];
     pictureWindowTitle(title, MENU_TEXT_CAPACITY);
+    // Never activated by being shown or clicked: a window manager gives the
+    // focus to every new window, and the tray window keeps it (a press on the
+    // board from another program brings the game forward all the same).
     pictureWindow = checkedCallFails(CALL_PICTURE_WINDOW)
                         ? nullptr
-                        : CreateWindowA("zkvPic", title, WS_CAPTION | WS_THICKFRAME | WS_HSCROLL | WS_VSCROLL,
-                                        area.left, area.top, x - area.left, area.bottom - area.top, nullptr, nullptr,
-                                        appInstance, nullptr);
+                        : CreateWindowExA(WS_EX_NOACTIVATE, "zkvPic", title,
+                                          WS_CAPTION | WS_THICKFRAME | WS_HSCROLL | WS_VSCROLL, area.left, area.top,
+                                          x - area.left, area.bottom - area.top, nullptr, nullptr, appInstance, nullptr);
     // A game without its board could not be played: the program ends.
     if (!pictureWindow)
         return buildFailed("CreateWindowA(zkvPic)");

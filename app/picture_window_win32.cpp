@@ -43,12 +43,14 @@ void paintBoardBackground(HWND window, RECT *out)
 // without activating the picture window: the focus stays with the tray
 // window, and the piece is drawn without waiting for both windows to be
 // activated in turn and both captions repainted. From another program, or
-// on the frame, the caption or a scroll bar, the press activates as usual.
-static LRESULT mouseActivation(HWND window, WPARAM wParam, LPARAM lParam)
+// on the frame, the caption or a scroll bar, the press activates as usual:
+// the window's style, which keeps a window manager's focus for a new window
+// away from it, does not keep the player's press away.
+static LRESULT mouseActivation(LPARAM lParam)
 {
     if (LOWORD(lParam) == HTCLIENT && mainWindow && GetForegroundWindow() == mainWindow)
         return MA_NOACTIVATE;
-    return DefWindowProcA(window, WM_MOUSEACTIVATE, wParam, lParam);
+    return MA_ACTIVATE;
 }
 
 static void paintBoard(HWND window)
@@ -112,7 +114,7 @@ LRESULT CALLBACK pictureWindowProc(HWND window, UINT message, WPARAM wParam, LPA
         trackGhost(x, y, true);
         return 0;
     case WM_MOUSEACTIVATE:
-        return mouseActivation(window, wParam, lParam);
+        return mouseActivation(lParam);
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
         SetFocus(mainWindow);

@@ -91,8 +91,11 @@ static void bringRunningCopyForward()
     HWND running = FindWindowA("zkvMain", nullptr);
     if (!running)
         return;
+    // Restored as the player restores it, by the system command, which also
+    // shows again the help picture that minimising hid. Bounded: a copy that
+    // does not answer is not waited for.
     if (IsIconic(running))
-        ShowWindow(running, SW_RESTORE);
+        SendMessageTimeoutA(running, WM_SYSCOMMAND, SC_RESTORE, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
     // In display-only mode the tray window is never shown: only a picture
     // in front of it is brought forward.
     HWND front = GetLastActivePopup(running);

@@ -81,8 +81,16 @@ static void bringBoxForward()
 {
     HWND box = nullptr;
     EnumThreadWindows(GetCurrentThreadId(), findOpenBox, (LPARAM)&box);
-    if (box)
-        SetForegroundWindow(box);
+    if (!box)
+        return;
+    // A window manager raises the clicked window itself, over the box, and
+    // the box may still be on top of the system's order, where a move to the
+    // top is no move and raises nothing on the screen. Through the topmost
+    // band and back, the box really moves, and the window manager raises it.
+    const UINT keep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    SetWindowPos(box, HWND_TOPMOST, 0, 0, 0, 0, keep);
+    SetWindowPos(box, HWND_NOTOPMOST, 0, 0, 0, 0, keep);
+    SetForegroundWindow(box);
 }
 
 bool modalBoxTakes(UINT message, LPARAM lParam, LRESULT *result)

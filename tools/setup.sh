@@ -5,7 +5,8 @@
 #                         for play.sh --picture
 #   tools/setup.sh test   the cross compilers and Wine, plus the native tool chain,
 #                         GoogleTest, Google Benchmark, clang for fuzzing, Xvfb,
-#                         xdotool, xclip and ImageMagick (play.sh --picture's test)
+#                         xdotool, xclip and ImageMagick (play.sh --picture's test) and
+#                         openbox, the window manager of the window-order tests
 # Only missing packages are installed, with apt-get, as root or through sudo.
 set -eu
 PURPOSE=${1:-test}
@@ -14,7 +15,7 @@ BUILD_PACKAGES="cmake ninja-build g++-mingw-w64-i686-posix gcc-mingw-w64-i686-po
     mingw-w64-i686-dev wine wine32:i386"
 PLAY_PACKAGES="$BUILD_PACKAGES xclip imagemagick"
 TEST_PACKAGES="$BUILD_PACKAGES g++ libgtest-dev googletest libbenchmark-dev clang libclang-rt-dev
-    xvfb xdotool xclip imagemagick x11-utils x11-apps procps python3"
+    xvfb xdotool xclip imagemagick x11-utils x11-apps procps python3 openbox"
 case "$PURPOSE" in
 play) WANTED=$PLAY_PACKAGES ;;
 test) WANTED=$TEST_PACKAGES ;;

@@ -14,11 +14,15 @@ wine_prefix_ready() {
         mkdir -p "$WINEPREFIX"
         timeout 600 wineboot --init >/dev/null 2>&1
         if [ -n "${VEXTARI_TEST_PREFIX:-}" ]; then
-            # No sound device: every beep would otherwise wait for one. Wine's
-            # own decorations make a window's X geometry its whole rectangle.
+            # No sound device: every beep would otherwise wait for one.
             wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /d '' /f >/dev/null 2>&1
-            wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-            wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
+            # Wine's own decorations make a window's X geometry its whole
+            # rectangle; a managed test prefix (VEXTARI_TEST_PREFIX=managed)
+            # leaves windows to the window manager, as the player's prefix does.
+            if [ "$VEXTARI_TEST_PREFIX" != managed ]; then
+                wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+                wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
+            fi
         fi
         # Bounded: a wineserver that some other start keeps going never ends.
         timeout 120 wineserver -w

@@ -23,6 +23,8 @@ e2e_cleanup() {
     for pid in "${E2E_PIDS[@]}"; do
         kill -9 "$pid" 2>/dev/null
     done
+    # The managed prefix's own wineserver, with whatever still runs in it.
+    [ -n "${E2E_OWN_WINESERVER:-}" ] && timeout 30 wineserver -k 2>/dev/null
     wait 2>/dev/null
     rm -rf "$E2E_DIR" "$E2E_FILES"
 }
@@ -68,7 +70,7 @@ need_host_zkvtool() {
 # start_game [arguments...]: starts the game in the test's directory (on the
 # virtual desktop after use_desktop); sets GAME_PID, whose exit code is the game's.
 start_game() {
-    if [ -n "$E2E_IN_DESKTOP" ]; then
+    if [ "$E2E_MODE" != unmanaged ]; then
         (cd "$E2E_DIR" && exec wine "$PROBE" run "$GAME" "$@") </dev/null >/dev/null 2>&1 &
     else
         (cd "$E2E_DIR" && exec wine "$GAME" "$@") </dev/null >/dev/null 2>&1 &
@@ -220,7 +222,6 @@ continue_to_second_dialog() {
 # window_probe.exe (built beside the game) reads their order from Wine.
 E2E_DESKTOP=vextari-e2e
 PROBE=$(dirname "$GAME")/window_probe.exe
-E2E_IN_DESKTOP=
 # use_desktop's start of the probe on the desktop stays in the prefix: a
 # later test without the desktop takes it away again, or its probe would
 # bring the desktop up and see none of the game's windows.
@@ -229,6 +230,8 @@ if [ -e "$E2E_DESKTOP_MARK" ]; then
     timeout 60 wine reg delete 'HKCU\Software\Wine\AppDefaults\window_probe.exe' /f </dev/null >/dev/null 2>&1
     rm -f "$E2E_DESKTOP_MARK"
 fi
+# unmanaged, desktop (use_desktop) or wm (use_window_manager).
+E2E_MODE=unmanaged
 
 use_desktop() {
     screen_size
@@ -240,7 +243,7 @@ use_desktop() {
     touch "$E2E_DESKTOP_MARK"
     timeout 60 wine regedit /S "$settings" </dev/null >/dev/null 2>&1
     export VEXTARI_E2E_DESKTOP=$E2E_DESKTOP
-    E2E_IN_DESKTOP=1
+    E2E_MODE=desktop
 }
 
 # probe_windows: sets WINDOWS to what the probe prints: "active", "focus" and
@@ -258,13 +261,13 @@ window_texts() {
 }
 
 # window_line CLASS [TITLE]: the first line of WINDOWS of that class (and
-# title); sets HWND, STATE, SHOWN, X, Y, WIDTH and HEIGHT from it.
+# title); sets HWND, STATE, SHOWN, X, Y, WIDTH, HEIGHT and TITLE from it.
 window_line() {
     local line
     line=$(printf '%s\n' "$WINDOWS" | awk -F '\t' -v c="$1" -v t="${2-}" \
         'NF >= 9 && $2 == c && (t == "" || $9 == t) { print; exit }')
     [ -n "$line" ] || return 1
-    IFS=$'\t' read -r HWND _ STATE SHOWN X Y WIDTH HEIGHT _ <<<"$line"
+    IFS=$'\t' read -r HWND _ STATE SHOWN X Y WIDTH HEIGHT TITLE _ <<<"$line"
 }
 
 # top_window: the class and title of the topmost visible window, "class|title".
@@ -297,14 +300,69 @@ wait_probe() {
     return 1
 }
 
-# desktop_keys KEYS...: types keys into the virtual desktop, where Wine hands
-# them to the focus window of the active window.
-desktop_keys() {
+# game_keys KEYS...: types keys as the player does. In the virtual desktop
+# Wine hands them to the focus window of the active window; under the window
+# manager they go to the window that has the X focus, which the test leaves
+# to the window manager and the game.
+game_keys() {
     local desktop
-    desktop=$(xdotool search --name "^$E2E_DESKTOP - Wine desktop\$" 2>/dev/null | head -1)
-    [ -n "$desktop" ] && { timeout 5 xdotool windowfocus --sync "$desktop" 2>/dev/null || xdotool windowfocus "$desktop" 2>/dev/null; }
+    if [ "$E2E_MODE" = desktop ]; then
+        desktop=$(xdotool search --name "^$E2E_DESKTOP - Wine desktop\$" 2>/dev/null | head -1)
+        [ -n "$desktop" ] && { timeout 5 xdotool windowfocus --sync "$desktop" 2>/dev/null || xdotool windowfocus "$desktop" 2>/dev/null; }
+    fi
     sleep 0.2
     xdotool key --delay 100 "$@"
+}
+
+# minimise CLASS: minimises the game's window of that class as the player
+# does: its minimise box (the window manager's, under one).
+minimise() {
+    if [ "$E2E_MODE" = wm ]; then
+        window_line "$1" && wait_window "$TITLE" 5 && xdotool windowminimize "$WINDOW"
+    else
+        timeout 30 wine "$PROBE" minimize "$1" </dev/null >/dev/null 2>&1
+    fi
+}
+
+# ------------------------------------------------------ the window-manager mode
+# What a player of ./play.sh has: openbox, the smallest common window
+# manager, on the test display, and a prefix of the game's own that Wine
+# manages as play.sh's is (the window manager decorates, places, raises and
+# focuses the windows), apart from the other tests' unmanaged prefix. The
+# probe then reads Wine's order on its default desktop, and openbox and the
+# prefix's wineserver end with the test.
+use_window_manager() {
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+        fail "a window manager already runs on $DISPLAY"
+        finish
+    fi
+    if ! command -v openbox >/dev/null; then
+        fail "openbox is not installed (tools/setup.sh test installs it)"
+        finish
+    fi
+    openbox --sm-disable </dev/null >/dev/null 2>&1 &
+    E2E_PIDS+=("$!")
+    local waited=0
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        waited=$((waited + 1))
+        if [ "$waited" -ge 100 ]; then
+            fail "openbox did not start within 10 s"
+            finish
+        fi
+        sleep 0.1
+    done
+    export WINEPREFIX=${E2E_MANAGED_PREFIX:-$WINEPREFIX-managed} VEXTARI_TEST_PREFIX=managed
+    wine_prefix_ready
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+        fail "the managed Wine prefix $WINEPREFIX could not be made"
+        finish
+    fi
+    E2E_OWN_WINESERVER=1
+    wineserver -p </dev/null >/dev/null 2>&1
+    timeout 120 wineboot </dev/null >/dev/null 2>&1
+    export VEXTARI_E2E_DESKTOP=Default
+    E2E_MODE=wm
+    E2E_NAME="$E2E_NAME (window manager)"
 }
 
 # click_at X Y [BUTTON]: a press and release of a mouse button at a screen point.

@@ -1,9 +1,13 @@
 #!/bin/bash
-# test_window_order.sh: in a virtual desktop that stacks windows as Windows does: a box blocks the board and stays in front, the keys work right after it, the help picture stays above the tray window, the menus open from every window, and a second start brings the game forward
+# test_window_order.sh: in a virtual desktop that stacks windows as Windows does (or, from test_window_order_wm.sh, under a window manager): a box blocks the board and stays in front, the keys work right after it, the help picture stays above the tray window and never above the finished picture, what is shown without activation stays inactive, the menus open from every window, and a second start brings the whole game back
 source "$(dirname "$0")/lib.sh" "$@"
 
 need_host_zkvtool
-use_desktop
+if [ "${E2E_WINDOWS:-desktop}" = wm ]; then
+    use_window_manager
+else
+    use_desktop
+fi
 
 ZKV="python3 $E2E_ROOT/tests/e2e/zkv_file.py"
 DATA=$E2E_DIR/JIGSAW.ZKV
@@ -54,18 +58,31 @@ box_open() {
         window_line zkvPic && [ "$STATE" = disabled ]
 }
 
-# help_drawn: the help picture's pixels are on the screen: the left quarter of
-# its client area is the picture's red half, the right quarter its blue half.
-help_drawn() {
+# help_client: sets HELP_LEFT, HELP_TOP, HELP_WIDTH, HELP_HEIGHT to the help
+# picture's client area on the screen.
+help_client() {
     window_line zkvHelp || return 1
-    local left=$((X + DIALOG_FRAME)) top=$((Y + DIALOG_FRAME + CAPTION))
-    local width=$((WIDTH - 2 * DIALOG_FRAME)) height=$((HEIGHT - 2 * DIALOG_FRAME - CAPTION))
-    local red blue
-    red=$(screen_colour $((left + width / 8)) $((top + height / 4)) $((width / 4)) $((height / 2)))
-    blue=$(screen_colour $((left + 5 * width / 8)) $((top + height / 4)) $((width / 4)) $((height / 2)))
-    near "$red" 255,0,0 && near "$blue" 0,0,255 && return 0
-    log "the help picture's client area on the screen: $red on the left, $blue on the right"
+    HELP_LEFT=$((X + DIALOG_FRAME)) HELP_TOP=$((Y + DIALOG_FRAME + CAPTION))
+    HELP_WIDTH=$((WIDTH - 2 * DIALOG_FRAME)) HELP_HEIGHT=$((HEIGHT - 2 * DIALOG_FRAME - CAPTION))
+}
+
+# help_drawn [LEFT RIGHT]: the help picture's pixels are on the screen: the
+# left quarter of its client area is the picture's left half (red), the
+# right quarter its right half (blue).
+help_drawn() {
+    help_client || return 1
+    local left right
+    left=$(screen_colour $((HELP_LEFT + HELP_WIDTH / 8)) $((HELP_TOP + HELP_HEIGHT / 4)) $((HELP_WIDTH / 4)) $((HELP_HEIGHT / 2)))
+    right=$(screen_colour $((HELP_LEFT + 5 * HELP_WIDTH / 8)) $((HELP_TOP + HELP_HEIGHT / 4)) $((HELP_WIDTH / 4)) $((HELP_HEIGHT / 2)))
+    near "$left" "${1:-255,0,0}" && near "$right" "${2:-0,0,255}" && return 0
+    log "the help picture's client area on the screen: $left on the left, $right on the right"
     return 1
+}
+
+# tray_active WHAT: the tray window is the game's active window.
+tray_active() {
+    probe_windows
+    window_line zkvMain && test "$(game_state active)" = "$HWND"
 }
 wait_box() { # wait_box TITLE SECONDS
     local waited=0
@@ -105,14 +122,14 @@ tray_slot() {
 # file_menu_from WHAT: Alt+F opens the File menu (its S saves, with a
 # confirmation), wherever the keys are.
 file_menu_from() {
-    desktop_keys alt+f
+    game_keys alt+f
     sleep 0.5
     probe_windows
     check "Alt+F from $1 opens a menu" test "$(game_state menu)" = 1
-    desktop_keys s
+    game_keys s
     if wait_box Confirm 10; then
         log "ok: the menu was the File menu: its Save confirmed"
-        desktop_keys Return
+        game_keys Return
         sleep 0.5
     else
         fail "Alt+F, S from $1 showed no confirmation of the save"
@@ -125,15 +142,18 @@ if ! wait_probe 60 zkvPic "ZKV: Halves   (35 pieces, 0 placed)"; then
     finish
 fi
 sleep 1
+# The picture window is shown after the tray window, and a window manager
+# gives every new window the focus: the tray window keeps it all the same.
+check "the tray window, not the board shown after it, is the active window at the start" tray_active
 
 # ------------------------------------------------------- a message box
 # Control+S saves the view, which tells where the slots and cells are.
-desktop_keys ctrl+s
+game_keys ctrl+s
 if ! wait_box Confirm 10; then
     fail "Control+S showed no confirmation"
     finish
 fi
-desktop_keys Return
+game_keys Return
 sleep 0.5
 fields
 SLOTS=$($ZKV slots "$DATA" 0)
@@ -141,7 +161,7 @@ read -r _ PIECE _ <<<"$SLOTS"
 tray_slot 0
 click_at "$PX" "$PY"
 
-desktop_keys ctrl+s
+game_keys ctrl+s
 if wait_box Confirm 10; then
     the_cell "$PIECE"
     click_at "$PX" "$PY"
@@ -150,10 +170,10 @@ if wait_box Confirm 10; then
     ok_button Confirm
     check "the OK button closes the box and the board takes input again" box_gone
     # Control+S at once: the keys are in the tray window again.
-    desktop_keys ctrl+s
+    game_keys ctrl+s
     if wait_box Confirm 10; then
         log "ok: Control+S works right after the box was closed with the mouse"
-        desktop_keys Return
+        game_keys Return
         sleep 0.5
         fields
         check "piece $PIECE is still selected (slot $selectedSlot)" test "$selectedSlot" -eq 0
@@ -166,29 +186,29 @@ else
 fi
 
 # ------------------------------------------------------- the About box and a question
-desktop_keys alt+h a
+game_keys alt+h a
 if wait_box Vextari 10; then
     log "ok: Alt+H, A opens the About box"
     the_cell "$PIECE"
     click_at "$PX" "$PY"
     # Keys typed after a click on the board reach neither the board nor the game.
-    desktop_keys ctrl+s ctrl+x
+    game_keys ctrl+s ctrl+x
     sleep 1
     check "a click and Control+S, Control+X on the board leave the About box alone on top" box_open Vextari
     check "the game still runs" kill -0 "$GAME_PID"
-    desktop_keys Return
+    game_keys Return
     sleep 0.5
     check "OK closes the About box" box_gone
     file_menu_from "the tray window after the About box"
 else
     fail "Alt+H, A showed no About box"
 fi
-desktop_keys alt+f r
+game_keys alt+f r
 if wait_box Query 10; then
     the_cell "$PIECE"
     click_at "$PX" "$PY"
     check "a click on the board leaves the reset question on top" box_open Query
-    desktop_keys Escape
+    game_keys Escape
     sleep 0.5
     check "Esc answers the question with Cancel" box_gone
 else
@@ -202,10 +222,11 @@ click_at $((X + WIDTH / 2)) $((Y + FRAME + CAPTION / 2))
 file_menu_from "the board, after a click on its caption"
 
 # ------------------------------------------------------- the help picture
-desktop_keys Escape
+game_keys Escape
 if wait_probe 10 zkvHelp; then
     check "the help picture opens above the tray window" above zkvHelp zkvMain
     check "the help picture's pixels are on the screen after Esc" within 3 help_drawn
+    check "the help picture, shown without activation, leaves the tray window active" tray_active
     window_line zkvHelp
     click_at $((X + WIDTH / 2)) $((Y + DIALOG_FRAME + CAPTION / 2))
     file_menu_from "the help picture"
@@ -219,13 +240,13 @@ if wait_probe 10 zkvHelp; then
     check "after clicks on the board and the tray window the help picture is still above them" above zkvHelp zkvMain
     check "and its pixels are still on the screen" within 3 help_drawn
     # A box disables the help picture too, and stays in front of it.
-    desktop_keys ctrl+s
+    game_keys ctrl+s
     if wait_box Confirm 10; then
         window_line zkvHelp
         check "a box disables the help picture" test "$STATE" = disabled
         click_at $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
         check "a click on the help picture leaves the box on top" box_open Confirm
-        desktop_keys Return
+        game_keys Return
         sleep 0.5
         probe_windows
         window_line zkvHelp
@@ -238,11 +259,13 @@ else
 fi
 
 # ------------------------------------------------------- a second start
-timeout 30 wine "$PROBE" minimize zkvMain </dev/null >/dev/null 2>&1
+# With the help picture open: minimising the tray window hides it too.
+minimise zkvMain
 sleep 1
 probe_windows
 window_line zkvMain
 check "the tray window can be minimised" test "$SHOWN" = iconic
+check "and the help picture went with it" eval '! window_line zkvHelp'
 FIRST=$GAME_PID
 start_game
 if wait_exit "$GAME_PID" 30; then
@@ -256,6 +279,12 @@ window_line zkvMain
 check "the second start restored the tray window" test "$SHOWN" = normal
 check "and made it the active window" test "$(game_state active)" = "$HWND"
 check "the picture window is back" window_line zkvPic "ZKV: Halves   (35 pieces, 0 placed)"
+check "and so is the help picture, above the tray window" above zkvHelp zkvMain
+check "its pixels are on the screen again" within 3 help_drawn
+game_keys Escape
+sleep 1
+probe_windows
+check "one Esc closes the help picture that the second start brought back" eval '! window_line zkvHelp'
 GAME_PID=$FIRST
 
 # ------------------------------------------------------- the click that does place
@@ -266,11 +295,84 @@ if [ "$selectedSlot" -ne 0 ]; then
 fi
 the_cell "$PIECE"
 click_at "$PX" "$PY"
-desktop_keys ctrl+x
+game_keys ctrl+x
 if wait_exit "$GAME_PID" 30; then
     check "Control+X ends the game with code 0 (got $EXIT_CODE)" test "$EXIT_CODE" -eq 0
     check "the same click with no box open placed piece $PIECE" test "$(placed "$PIECE")" = 1
 else
     fail "the game still runs 30 s after Control+X"
+fi
+
+# ------------------------------------------------------- the last piece
+# The help picture open, the last piece placed by a double click in the tray
+# right after a box has closed (which activates the tray window): the
+# finished picture is shown full screen, and nothing puts the help picture
+# over it afterwards.
+make_halves_bmp 50 50 "$E2E_FILES/last.bmp" 0,160,0 255,255,0
+DATA=$E2E_DIR/LAST.ZKV
+"$HOST_TOOL" new "$E2E_FILES/last.bmp" "$DATA" --seed 7 --fixed-orientation --title Last >/dev/null || fail "zkvtool new LAST.ZKV"
+start_game LAST.ZKV
+if ! wait_probe 60 zkvPic "ZKV: Last   (4 pieces, 0 placed)"; then
+    fail "the picture window of LAST.ZKV did not appear within 60 s"
+    finish
+fi
+sleep 1
+game_keys ctrl+s
+wait_box Confirm 10 && game_keys Return
+sleep 0.5
+fields
+declare -A SLOT_OF
+while read -r slot piece _; do SLOT_OF[$piece]=$slot; done < <($ZKV slots "$DATA" 0)
+game_keys Escape
+if wait_probe 10 zkvHelp && within 3 help_drawn 0,160,0 255,255,0; then
+    # Pieces 0 to 2 on the board, in order: a double click then places at cell 3.
+    for piece in 0 1 2; do
+        tray_slot "${SLOT_OF[$piece]}"
+        click_at "$PX" "$PY"
+        the_cell "$piece"
+        click_at "$PX" "$PY"
+    done
+    tray_slot "${SLOT_OF[3]}"
+    timeout 5 xdotool mousemove --sync "$PX" "$PY" 2>/dev/null
+    game_keys ctrl+s
+    if wait_box Confirm 10; then
+        # The box's Return and the double click at once, within the moment
+        # after the tray window's activation.
+        xdotool key Return sleep 0.02 click --repeat 2 --delay 40 1
+    else
+        fail "Control+S before the last piece showed no confirmation"
+    fi
+    if ! wait_probe 5 zkvFull; then
+        # A machine so slow that the box was still open: the double click
+        # again, the rest of the checks still to make.
+        log "the double click came before the box had closed: once more"
+        xdotool click --repeat 2 --delay 40 1
+    fi
+    # Well past the moment at which the help picture used to be raised.
+    sleep 1
+    probe_windows
+    check "the last piece shows the finished picture on top" test "$(top_window)" = "zkvFull|"
+    check "above the help picture" above zkvFull zkvHelp
+    # On the screen, the help picture's place shows the full-screen
+    # picture's background, as a corner of the screen does.
+    help_client
+    background=$(screen_pixel 5 5)
+    hidden=$(screen_colour $((HELP_LEFT + HELP_WIDTH / 4)) $((HELP_TOP + HELP_HEIGHT / 4)) $((HELP_WIDTH / 2)) $((HELP_HEIGHT / 2)))
+    check "the help picture's place on the screen shows the full-screen picture ($hidden, background $background)" near "$hidden" "$background"
+    screen_size
+    middle=$((SCREEN_HEIGHT / 2 - 5))
+    check "the finished picture is on the screen, in its middle" eval 'near "$(screen_colour $((SCREEN_WIDTH / 2 - 20)) $middle 10 10)" 0,160,0 &&
+        near "$(screen_colour $((SCREEN_WIDTH / 2 + 10)) $middle 10 10)" 255,255,0'
+    game_keys Return
+else
+    fail "Esc showed no help picture for LAST.ZKV"
+fi
+game_keys ctrl+x
+if wait_exit "$GAME_PID" 30; then
+    check "the finished jigsaw ends with code 0 (got $EXIT_CODE)" test "$EXIT_CODE" -eq 0
+    fields
+    check "all 4 pieces were placed (got $piecesPlaced)" test "$piecesPlaced" -eq 4
+else
+    fail "the finished game still runs 30 s after Control+X"
 fi
 finish

@@ -8,6 +8,7 @@
 //   window_probe windows                     the visible top-level windows of
 //                                            the test desktop, topmost first
 //   window_probe minimize CLASS              minimises the window of that class
+//                                            as its minimise box does
 //   window_probe texts TITLE                 the texts of the child windows of
 //                                            the visible window of that title
 //                                            (a message box's text among them),
@@ -143,7 +144,7 @@ static int minimizeWindow(const char *className)
         fprintf(stderr, "window_probe: no window of class %s\n", className);
         return 1;
     }
-    ShowWindow(window, SW_MINIMIZE);
+    PostMessageA(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
     return 0;
 }
 
