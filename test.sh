@@ -1,11 +1,13 @@
 #!/bin/bash
-# test.sh: builds everything and runs all three test tiers, then prints a summary
+# test.sh: installs what is missing, builds both builds, runs the three test tiers and the fuzzers, then prints a summary
 #
 #   native   the portable core's GoogleTest suite, with AddressSanitizer and UBSan
 #   win32    the Win32 GoogleTest suite in one Wine process on a virtual display
 #   e2e      the real vextari.exe under Wine, driven with xdotool and xclip
-#   fuzz     the data-file loader under libFuzzer for a bounded time
-# Exits non-zero when anything fails. FUZZ_SECONDS sets the fuzzing time (60).
+#   fuzz     the data-file loader and the BMP and packed-DIB reader under
+#            libFuzzer, each for a bounded time
+# Exits non-zero when anything fails. FUZZ_SECONDS sets each fuzzer's time
+# (60); VEXTARI_DISPLAY_FIRST the first virtual display number tried (90).
 set -u
 cd "$(dirname "$0")"
 ROOT=$(pwd)

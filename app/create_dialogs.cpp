@@ -1,13 +1,10 @@
 // create_dialogs.cpp: the create dialogs' decisions and texts, kept apart from the dialog procedures
 #include "app/create_dialogs.h"
 
-#include <string.h>
-
-#include "messages/format.h"
-#include "messages/message_table.h"
 #include "model/grid.h"
 #include "model/limits.h"
 #include "model/status.h"
+#include "texts/format.h"
 
 bool sliderRequest(int code, int position, int pieceSize, int *requested)
 {
@@ -32,19 +29,6 @@ SizeRefresh sizeRefreshFor(int change)
     return refresh;
 }
 
-// The limits as the messages show them.
-#define SIDE_TEXT(side) SIDE_DIGITS(side)
-#define SIDE_DIGITS(side) #side
-
-const char *captureArgument(int message)
-{
-    if (message == MSG_IMAGE_TOO_SMALL)
-        return SIDE_TEXT(PICTURE_SIDE_MIN);
-    if (message == MSG_IMAGE_TOO_LARGE)
-        return SIDE_TEXT(PICTURE_SIDE_MAX);
-    return "";
-}
-
 void pictureSizeText(char *text)
 {
     formatText("%pImage: %i x %i", text, CREATE_TEXT_CAPACITY, jigsawStatus.pictureWidth, jigsawStatus.pictureHeight);
@@ -59,10 +43,4 @@ void gridText(char *text)
 {
     const JigsawStatus &js = jigsawStatus;
     formatText("%p%i x %i = %i pieces", text, CREATE_TEXT_CAPACITY, js.columns, js.rows, js.pieceCount);
-}
-
-void takeTitle(const char *edited)
-{
-    memset(jigsawStatus.title, 0, TITLE_LENGTH);
-    strncpy(jigsawStatus.title, edited, TITLE_LENGTH - 1);
 }

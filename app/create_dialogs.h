@@ -21,18 +21,10 @@ struct SizeRefresh {
 };
 SizeRefresh sizeRefreshFor(int change);
 
-// The argument that goes with a failed capture's message: the side limit
-// that the picture broke, or an empty text.
-const char *captureArgument(int message);
-
 // The texts of controls 501, 502 and 503 from the record, into buffers of
 // CREATE_TEXT_CAPACITY + 1 characters.
 void pictureSizeText(char *text);
 void pieceSizeText(char *text);
 void gridText(char *text);
-
-// The title as the edit holds it: at most 79 characters, NUL-terminated,
-// the rest of the field zeroed.
-void takeTitle(const char *edited);
 
 #endif

@@ -3,15 +3,17 @@
 
 #include <string.h>
 
-#include "app/app_win32.h"
 #include "app/create_dialogs.h"
-#include "imaging/imaging_win32.h"
+#include "app/create_dialogs_win32.h"
+#include "imaging/clipboard_win32.h"
+#include "imaging/picture_drawing_win32.h"
+#include "imaging/piece_drawing_win32.h"
 #include "messages/feedback_win32.h"
 #include "model/create.h"
 #include "model/grid.h"
 #include "model/limits.h"
-#include "model/status_win32.h"
 #include "resources/resource.h"
+#include "winbase/status_win32.h"
 
 static void continuePressed(HWND dialog)
 {

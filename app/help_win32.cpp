@@ -1,12 +1,14 @@
-// help_win32.cpp: F1's help: the help file beside the program through the system viewer, or else the program's own help text
+// help_win32.cpp: F1's help (the help file beside the program through the system viewer, or else the program's own help text) and the About box
 #include <windows.h>
 
 #include <stdlib.h>
 #include <string.h>
 
-#include "app/app_win32.h"
-#include "model/status_win32.h"
+#include "app/help_win32.h"
+#include "app/menus_win32.h"
+#include "messages/feedback_win32.h"
 #include "resources/resource.h"
+#include "winbase/status_win32.h"
 
 #define HELP_FILE "ZKVHelp.hlp"
 #define HELP_TEXT_CLASS "zkvHelpText"
@@ -148,4 +150,21 @@ void showHelp()
     if (findHelpFile(path, sizeof path) && WinHelpA(mainWindow, path, HELP_CONTENTS, 0))
         return;
     showHelpText();
+}
+
+// Only OK (or Enter) closes the box: Esc's IDCANCEL is left alone, and it has
+// no close box.
+INT_PTR CALLBACK aboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_INITDIALOG:
+        centreWindow(dialog);
+        return TRUE;
+    case WM_COMMAND:
+        if (LOWORD(wParam) != IDOK)
+            break;
+        EndDialog(dialog, IDOK);
+        return TRUE;
+    }
+    return FALSE;
 }

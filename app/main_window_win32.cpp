@@ -1,19 +1,20 @@
-// main_window_win32.cpp: the tray window, the program's main window: the deferred start, keys, quitting and resetting
+// main_window_win32.cpp: the tray window, the program's main window: its procedure, the deferred start, the mouse wheel, quitting and resetting
 #include <windows.h>
 
-#include "app/app_win32.h"
+#include "app/create_dialogs_win32.h"
+#include "app/full_screen_win32.h"
+#include "app/keys_win32.h"
+#include "app/main_window_win32.h"
+#include "app/menus_win32.h"
 #include "app/shell.h"
 #include "app/system_win32.h"
+#include "app/tray_window_win32.h"
+#include "app/window_order_win32.h"
 #include "board/board.h"
 #include "messages/feedback_win32.h"
 #include "model/datafile.h"
-#include "model/status_win32.h"
-#include "trays/tray_window_win32.h"
 #include "trays/trays.h"
-
-static_assert(KEY_ESCAPE == VK_ESCAPE && KEY_INSERT == VK_INSERT && KEY_F1 == VK_F1 && KEY_F2 == VK_F2 &&
-                  KEY_F5 == VK_F5,
-              "the key map's codes are the system's");
+#include "winbase/status_win32.h"
 
 // A one-shot timer after the tray window's activation that puts the help
 // picture back above it.
@@ -122,75 +123,6 @@ void resetJigsaw()
         return;
     }
     openJigsaw();
-}
-
-int translateKey(int key)
-{
-    bool control = GetKeyState(VK_CONTROL) < 0;
-    int command = mapKey(key, control, helpWindow != nullptr);
-    if (command == KEY_CLOSE_HELP) {
-        DestroyWindow(helpWindow);
-        helpWindow = nullptr;
-        return 0;
-    }
-    return command;
-}
-
-bool keyCommand(int key)
-{
-    hideRefusal();
-    return doCommand(translateKey(key));
-}
-
-void keepPictureBehindTray()
-{
-    if (pictureWindow)
-        SetWindowPos(pictureWindow, mainWindow, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-}
-
-// Whether the tray window lies above the help picture in the z-order.
-static bool trayCoversHelpPicture()
-{
-    for (HWND above = GetWindow(helpWindow, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV))
-        if (above == mainWindow)
-            return true;
-    return false;
-}
-
-void keepHelpPictureInView()
-{
-    if (!helpWindow || !IsWindowVisible(helpWindow))
-        return;
-    const UINT keep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
-    if (modalBoxOpen()) {
-        // Just above the tray window, so that it never covers the box above
-        // them both; the focus stays where it is.
-        if (!trayCoversHelpPicture())
-            return;
-        HWND above = GetWindow(mainWindow, GW_HWNDPREV);
-        SetWindowPos(helpWindow, above ? above : HWND_TOP, 0, 0, 0, 0, keep);
-        return;
-    }
-    // On top, also when the window order already has it above the tray
-    // window: Wine can show the tray window over it all the same (after a box
-    // has closed, for one), and it raises a window on the screen only when
-    // the window really moves to the top. So it goes behind the tray window
-    // first, unseen: nothing is redrawn on the way.
-    if (!trayCoversHelpPicture())
-        SetWindowPos(helpWindow, mainWindow, 0, 0, 0, 0, keep | SWP_NOREDRAW);
-    SetWindowPos(helpWindow, HWND_TOP, 0, 0, 0, 0, keep);
-}
-
-bool openMenuFor(WPARAM command, LPARAM key)
-{
-    // Alt with a letter, Alt alone and F10 ask for the menu bar of the window
-    // that has the keys; the game's menu bar is the tray window's. Alt+Space
-    // still opens the window's own system menu.
-    if ((command & 0xFFF0) != SC_KEYMENU || key == ' ' || !GetMenu(mainWindow))
-        return false;
-    SetActiveWindow(mainWindow);
-    SendMessageA(mainWindow, WM_SYSCOMMAND, SC_KEYMENU, key);
-    return true;
 }
 
 static bool onSize(HWND window, WPARAM kind)

@@ -1,16 +1,14 @@
 // menus_win32.cpp: the menu bar built in code, the Tray menu kept in step with the trays, and the windows of play on the work area
 #include <windows.h>
 
-#include "app/app_win32.h"
+#include "app/menus_win32.h"
 #include "app/shell.h"
 #include "app/system_win32.h"
-#include "board/board_ui.h"
 #include "board/ghost_win32.h"
-#include "imaging/imaging_win32.h"
+#include "imaging/drawing_objects_win32.h"
 #include "messages/feedback_win32.h"
-#include "model/status_win32.h"
-#include "trays/tray_ui.h"
 #include "trays/trays.h"
+#include "winbase/status_win32.h"
 
 static void setItemState(HMENU menu, int id, ItemState state)
 {
@@ -103,17 +101,6 @@ void refreshTrayMenu()
     DrawMenuBar(mainWindow);
 }
 
-// The tray rules' seam brings the Tray menu in line after a move.
-void trayRefreshMenu() { refreshTrayMenu(); }
-
-// Every placement shows the progress in the picture window's title.
-void boardShowProgress()
-{
-    char title[MENU_TEXT_CAPACITY + 1];
-    pictureWindowTitle(title, MENU_TEXT_CAPACITY);
-    SetWindowTextA(pictureWindow, title);
-}
-
 RECT workArea()
 {
     RECT area = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
@@ -135,7 +122,7 @@ bool buildJigsawWindows()
     RECT area = workArea();
     int x = splitColumn(area.left, area.right);
     MoveWindow(mainWindow, x, area.top, area.right - x, area.bottom - area.top, TRUE);
-    createSchemeObjects();
+    createDrawingObjects();
     createGhostBitmap();
     layoutTrayWindow(TRAY_LAYOUT_TITLE | TRAY_LAYOUT_REPAINT | TRAY_LAYOUT_TOP);
 
@@ -177,6 +164,6 @@ void closeJigsawWindows()
     if (bar)
         DestroyMenu(bar);
     fileMenu = trayMenu = modeMenu = helpMenu = nullptr;
-    destroySchemeObjects();
+    destroyDrawingObjects();
     releaseGhostBitmap();
 }

@@ -3,8 +3,9 @@
 
 #include "app/shell_ui.h"
 #include "board/board.h"
-#include "messages/format.h"
+#include "model/shell_notices.h"
 #include "model/status.h"
+#include "texts/format.h"
 #include "trays/trays.h"
 
 // The conditions of F5 and Ins, which the Tray menu's items share.
@@ -56,7 +57,7 @@ static void setTransferMode(int mode)
     if (mode == jigsawStatus.transferTarget)
         return;
     jigsawStatus.transferTarget = mode;
-    shellRefreshTrayMenu();
+    shellTraysChanged();
     layoutTrayWindow(TRAY_LAYOUT_TITLE);
     selectSlot(-1);
 }
@@ -68,7 +69,7 @@ static void showTray(int tray)
     jigsawStatus.currentTray = tray;
     if (jigsawStatus.transferTarget >= 0)
         setTransferMode(-1);
-    shellRefreshTrayMenu();
+    shellTraysChanged();
     selectSlot(-1);
     layoutTrayWindow(TRAY_LAYOUT_TITLE | TRAY_LAYOUT_REPAINT | TRAY_LAYOUT_TOP);
 }
@@ -103,7 +104,7 @@ bool doCommand(int id)
     case IDM_EXIT: shellQuit(); return true;
     case IDM_COMPACT:
         compactTray(jigsawStatus.currentTray);
-        shellRefreshTrayMenu();
+        shellTraysChanged();
         return true;
     case IDM_TRANSFER_ALL: transferPieces(-1); return true;
     case IDM_AUDIO:

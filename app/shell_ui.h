@@ -18,8 +18,6 @@ void shellCopyPicture();
 void shellComplete();
 // Saves and ends the program (quitJigsaw).
 void shellQuit();
-// Brings the Tray menu in line with the trays.
-void shellRefreshTrayMenu();
 // Checks or unchecks item id of the Mode menu.
 void shellCheckModeItem(int id, bool checked);
 void shellDrawMenuBar();

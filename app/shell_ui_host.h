@@ -6,12 +6,16 @@
 
 struct HostShellRecord {
     // Every call in order, each a word followed by a space: "save ",
-    // "check(118) ", "uncheck(116) ", "drawMenuBar " and so on.
+    // "check(118) ", "uncheck(116) ", "drawMenuBar " and so on; what the
+    // rules tell the shell too: "traysChanged ", "selectionChanged ",
+    // "progress(3) " with the placed count, "jigsawComplete ".
     std::string calls;
 };
 
 extern HostShellRecord hostShell;
 
 void hostResetShell();
+// How many times call (a word of the log, with its arguments) was made.
+int hostShellCount(const std::string &call);
 
 #endif

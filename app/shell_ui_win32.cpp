@@ -1,12 +1,20 @@
-// shell_ui_win32.cpp: the Win32 side of the shell's seam: saving and copying with their boxes, the menus' checks, help, the help picture and the About box
+// shell_ui_win32.cpp: the Win32 side of the shell's seams: saving and copying with their boxes, the menus' checks, help, the help picture and the About box; the Tray menu, the ghost, the progress title and the completion that the rules ask for
 #include <windows.h>
 
-#include "app/app_win32.h"
+#include "app/full_screen_win32.h"
+#include "app/help_picture_win32.h"
+#include "app/help_win32.h"
+#include "app/main_window_win32.h"
+#include "app/menus_win32.h"
+#include "app/shell.h"
 #include "app/shell_ui.h"
-#include "imaging/imaging_win32.h"
+#include "app/window_order_win32.h"
+#include "board/ghost_win32.h"
+#include "imaging/clipboard_win32.h"
 #include "messages/feedback_win32.h"
 #include "model/datafile.h"
-#include "model/status_win32.h"
+#include "model/shell_notices.h"
+#include "winbase/status_win32.h"
 
 void shellSave()
 {
@@ -28,8 +36,6 @@ void shellCopyPicture()
 void shellComplete() { completeJigsaw(); }
 
 void shellQuit() { quitJigsaw(); }
-
-void shellRefreshTrayMenu() { refreshTrayMenu(); }
 
 void shellCheckModeItem(int id, bool checked)
 {
@@ -56,3 +62,16 @@ void shellHelpPicture()
 }
 
 void shellAbout() { runDialog(ABOUT_RESOURCE, mainWindow, aboutDialogProc); }
+
+void shellTraysChanged() { refreshTrayMenu(); }
+
+void shellSelectionChanged() { trackGhost(0, 0, false); }
+
+void shellProgressChanged()
+{
+    char title[MENU_TEXT_CAPACITY + 1];
+    pictureWindowTitle(title, MENU_TEXT_CAPACITY);
+    SetWindowTextA(pictureWindow, title);
+}
+
+void shellJigsawComplete() { completeJigsaw(); }

@@ -1,14 +1,18 @@
 // startup_win32.cpp: the entry point's work: one copy only, the window classes, the command line and the main loop
 #include <windows.h>
 
-#include "app/app_win32.h"
+#include "app/full_screen_win32.h"
+#include "app/help_picture_win32.h"
+#include "app/main_window_win32.h"
+#include "app/picture_window_win32.h"
+#include "app/startup_win32.h"
 #include "app/system_win32.h"
 #include "board/board.h"
 #include "messages/feedback_win32.h"
 #include "model/command_line.h"
 #include "model/datafile.h"
-#include "model/status_win32.h"
 #include "trays/trays.h"
+#include "winbase/status_win32.h"
 
 static HBRUSH classBrush;
 

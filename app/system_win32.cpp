@@ -3,8 +3,8 @@
 
 #include "app/system_win32.h"
 #include "messages/feedback_win32.h"
-#include "model/status_win32.h"
 #include "model/system.h"
+#include "winbase/status_win32.h"
 
 BlockHandle allocBlock(uint32_t size, bool zeroFill)
 {

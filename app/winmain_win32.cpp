@@ -1,7 +1,7 @@
 // winmain_win32.cpp: the program's entry point
 #include <windows.h>
 
-#include "app/app_win32.h"
+#include "app/startup_win32.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR arguments, int)
 {

@@ -22,16 +22,17 @@
 #include <string.h>
 #include <vector>
 
-#include "app/app_win32.h"
+#include "app/startup_win32.h"
+#include "app/tray_window_win32.h"
 #include "board/board.h"
 #include "board/ghost_win32.h"
-#include "imaging/imaging_win32.h"
+#include "imaging/drawing_objects_win32.h"
+#include "imaging/piece_drawing_win32.h"
 #include "model/grid.h"
 #include "model/random.h"
 #include "model/status.h"
-#include "model/status_win32.h"
-#include "trays/tray_window_win32.h"
 #include "trays/trays.h"
+#include "winbase/status_win32.h"
 
 namespace {
 
@@ -203,7 +204,7 @@ int main(int argc, char **argv)
     // The tray window: a window of its own with a caption, which activation repaints.
     mainWindow = CreateWindowA("STATIC", "ZKV: Tray[1] to Picture", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 900,
                                600, 370, 400, nullptr, nullptr, appInstance, nullptr);
-    createSchemeObjects();
+    createDrawingObjects();
     createGhostBitmap();
     jigsawOpen = true;
     // Scroll bars beyond the screen's right and bottom edges, the client area on it.
@@ -345,7 +346,7 @@ int main(int argc, char **argv)
     DeleteDC(source);
     ReleaseDC(pictureWindow, dc);
     DestroyWindow(pictureWindow);
-    destroySchemeObjects();
+    destroyDrawingObjects();
     releaseGhostBitmap();
     DestroyWindow(mainWindow);
     freeJigsawBlocks(true);

@@ -20,16 +20,19 @@
 #include <string.h>
 #include <vector>
 
-#include "app/app_win32.h"
+#include "app/main_window_win32.h"
+#include "app/startup_win32.h"
 #include "board/board.h"
-#include "imaging/imaging_win32.h"
+#include "imaging/drawing_objects_win32.h"
+#include "imaging/piece_drawing_win32.h"
 #include "imaging/piece_mask.h"
 #include "imaging/piece_pixels.h"
+#include "imaging/schemes_win32.h"
 #include "model/grid.h"
 #include "model/random.h"
 #include "model/status.h"
-#include "model/status_win32.h"
 #include "trays/trays.h"
+#include "winbase/status_win32.h"
 
 namespace {
 
@@ -205,7 +208,7 @@ void benchTrayRepaint(int rounds)
     mainWindow = CreateWindowA("vextariBenchTray", "", WS_POPUP | WS_VISIBLE | WS_VSCROLL, 0, 0, 1280, 1024, nullptr,
                                nullptr, GetModuleHandleA(nullptr), nullptr);
     jigsawStatus.selectedSlot = -1;
-    createSchemeObjects();
+    createDrawingObjects();
     jigsawOpen = true;
     layoutTrayWindow(TRAY_LAYOUT_TITLE | TRAY_LAYOUT_REPAINT | TRAY_LAYOUT_TOP);
     UpdateWindow(mainWindow);
@@ -259,7 +262,7 @@ void benchTrayRepaint(int rounds)
                slots / (floor / 1e6), us / floor);
     }
     jigsawOpen = false;
-    destroySchemeObjects();
+    destroyDrawingObjects();
     DestroyWindow(mainWindow);
     mainWindow = nullptr;
 }

@@ -52,7 +52,7 @@ bool redrawNextBoardCell();
 // than placed, centre mark or outline draws nothing.
 void drawBoardCell(int piece, int x, int y, int mode);
 // The three below return REFUSAL_NONE when the piece was placed, otherwise
-// what refused it (messages/refusals.h); each refusal but an empty selection
+// what refused it (texts/refusals.h); each refusal but an empty selection
 // has sounded the squeak.
 // A button press in the picture window at client position (x, y).
 int boardClick(int x, int y);

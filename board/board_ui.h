@@ -1,8 +1,8 @@
 // board_ui.h: what the board's rules need of the picture window: its size, scrolling, scroll bars, drawing a cell, feedback
 //
 // board_ui_win32.cpp carries these out on the real window; board_ui_host.cpp
-// records them for the native tests (board/board_ui_host.h). The completion,
-// which is the shell's, has its Win32 side in app/aux_windows_win32.cpp.
+// records them for the native tests (board/board_ui_host.h). The progress and
+// the completion, which are the shell's, go through model/shell_notices.h.
 #ifndef VEXTARI_BOARD_BOARD_UI_H
 #define VEXTARI_BOARD_BOARD_UI_H
 
@@ -24,12 +24,8 @@ void boardSetScrollBar(bool vertical, int maximum, int page, int position);
 // keeping the ghost intact.
 void boardPaintCell(int piece, int x, int y, int mode);
 void boardSqueak();
-// The placed count changed: the picture window's title shows it.
-void boardShowProgress();
 // Tells the player what the automatic save to dataFileName, whose result was
 // saved, has to tell: a failure, or once a backup left holding an older status.
 void boardAutosaved(bool saved);
-// The last piece is placed: the picture commands and the full-screen picture.
-void boardJigsawComplete();
 
 #endif

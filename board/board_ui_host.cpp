@@ -2,8 +2,6 @@
 #include "board/board_ui.h"
 #include "board/board_ui_host.h"
 
-#include "model/status.h"
-
 HostBoardRecord hostBoard;
 
 void hostResetBoard()
@@ -41,6 +39,3 @@ void boardSqueak() { hostBoard.squeaks++; }
 
 void boardAutosaved(bool saved) { hostBoard.autosaveFailures += !saved; }
 
-void boardJigsawComplete() { hostBoard.completions++; }
-
-void boardShowProgress() { hostBoard.progress.push_back(jigsawStatus.piecesPlaced); }

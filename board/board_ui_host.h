@@ -27,8 +27,6 @@ struct HostBoardRecord {
     std::vector<HostCell> cells; // cells drawn, in order
     int squeaks;
     int autosaveFailures;
-    int completions;
-    std::vector<int> progress; // piecesPlaced at each boardShowProgress
 };
 
 extern HostBoardRecord hostBoard;

@@ -4,11 +4,11 @@
 #include "board/board.h"
 #include "board/board_ui.h"
 #include "board/ghost_win32.h"
-#include "imaging/imaging_win32.h"
+#include "imaging/piece_drawing_win32.h"
 #include "messages/feedback_win32.h"
 #include "model/outline.h"
-#include "model/status_win32.h"
-#include "model/window_win32.h"
+#include "winbase/status_win32.h"
+#include "winbase/window_win32.h"
 
 bool boardWindowOpen() { return pictureWindow != nullptr; }
 

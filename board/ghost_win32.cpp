@@ -2,9 +2,8 @@
 #include <windows.h>
 
 #include "board/ghost_win32.h"
-#include "imaging/imaging_win32.h"
-#include "model/status_win32.h"
-#include "trays/tray_ui.h"
+#include "imaging/piece_drawing_win32.h"
+#include "winbase/status_win32.h"
 
 GhostState ghost;
 
@@ -77,6 +76,3 @@ void showGhostAgain(const GhostCover &cover)
     if (cover.hidden)
         paintGhost(cover.x, cover.y, cover.piece);
 }
-
-// The tray window's seam hides the ghost when the selection changes.
-void trayHideGhost() { trackGhost(0, 0, false); }

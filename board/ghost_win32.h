@@ -22,7 +22,7 @@ struct GhostState {
 extern GhostState ghost;
 
 // Creates the save bitmap, a 32-bit DIB section; the jigsaw's windows make
-// it after the scheme objects and release it after them.
+// it after the drawing objects and release it after them.
 void createGhostBitmap();
 void releaseGhostBitmap();
 // Shows the ghost of piece with its square's top-left corner at (x, y) of the

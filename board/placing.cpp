@@ -3,9 +3,10 @@
 
 #include "board/board.h"
 #include "board/board_ui.h"
-#include "messages/refusals.h"
 #include "model/datafile.h"
+#include "model/shell_notices.h"
 #include "model/status.h"
+#include "texts/refusals.h"
 #include "trays/trays.h"
 
 BoardViewState boardView;
@@ -65,12 +66,12 @@ int placePiece(int col, int row)
     lockPieceTable(false);
     boardView.nextCell++;
     js.piecesPlaced++;
-    boardShowProgress();
+    shellProgressChanged();
     bool last = js.piecesPlaced >= js.pieceCount;
     if (js.piecesPlaced % AUTOSAVE_EVERY == 0 || last)
         boardAutosaved(saveJigsaw(dataFileName));
     if (last)
-        boardJigsawComplete();
+        shellJigsawComplete();
     return REFUSAL_NONE;
 }
 

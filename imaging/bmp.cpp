@@ -6,8 +6,8 @@
 #include <new>
 
 #include "imaging/picture.h"
-#include "messages/message_table.h"
 #include "model/status.h"
+#include "texts/message_table.h"
 
 namespace {
 

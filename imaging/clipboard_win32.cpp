@@ -8,9 +8,9 @@
 #include "imaging/bmp.h"
 #include "imaging/clipboard_win32.h"
 #include "imaging/encoded_sides.h"
-#include "imaging/imaging_win32.h"
-#include "messages/message_table.h"
-#include "model/status_win32.h"
+#include "imaging/picture.h"
+#include "texts/message_table.h"
+#include "winbase/status_win32.h"
 
 // The sides go into the record at once, also when the limits then refuse them.
 static int checkSides(int width, int height, int minSide, int maxSide)

@@ -1,29 +1,24 @@
-// schemes_win32.cpp: the scheme brushes and the drawing objects of an open jigsaw, and the common start of painting
+// schemes_win32.cpp: the scheme brushes and the common start of painting
 #include <windows.h>
 
-#include "imaging/imaging_win32.h"
-#include "model/status_win32.h"
+#include "imaging/schemes_win32.h"
+#include "winbase/status_win32.h"
 
 HBRUSH schemeBrushes[SCHEME_COLOURS];
 
-void createSchemeObjects()
+void createSchemeBrushes()
 {
     for (int i = 0; i < SCHEME_COLOURS; i++)
         schemeBrushes[i] = CreateSolidBrush(schemeColours[i]);
-    if (jigsawStatus.randomOrientation)
-        createRotationBlocks();
-    createPieceWork(jigsawStatus.cellSize);
 }
 
-void destroySchemeObjects()
+void destroySchemeBrushes()
 {
     for (int i = 0; i < SCHEME_COLOURS; i++)
         if (schemeBrushes[i]) {
             DeleteObject(schemeBrushes[i]);
             schemeBrushes[i] = nullptr;
         }
-    releaseRotationBlocks();
-    releasePieceWork();
 }
 
 static HBRUSH windowBrush(HWND window)

@@ -7,8 +7,8 @@
 #include "messages/feedback_win32.h"
 #include "messages/save_report.h"
 #include "messages/squeak_win32.h"
-#include "model/status_win32.h"
 #include "resources/resource.h"
+#include "winbase/status_win32.h"
 
 bool fatalError;
 

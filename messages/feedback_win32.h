@@ -4,8 +4,8 @@
 
 #include <windows.h>
 
-#include "messages/message_table.h"
 #include "model/system.h"  // setBusyCursor
+#include "texts/message_table.h"
 
 // Set by the first internal error and never cleared: every later error box
 // is a fatal one and asks the tray window to close, which it then does
@@ -37,7 +37,7 @@ void showConfirm(HWND owner, const char *text);
 bool tellSave(HWND owner, bool saved, int failure, const char *name, bool asked);
 void playSqueak();
 
-// The reason of a refused press (messages/refusals.h) beside the cursor for
+// The reason of a refused press (texts/refusals.h) beside the cursor for
 // about two seconds, besides the squeak; a refusal without a text, or
 // REFUSAL_NONE, only takes away one shown before. It never takes the focus.
 void showRefusal(int refusal);

@@ -2,9 +2,10 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "model/status_win32.h"
 #include "messages/feedback_win32.h"
-#include "messages/refusals.h"
+#include "messages/refusal_tip.h"
+#include "texts/refusals.h"
+#include "winbase/status_win32.h"
 
 #define TIP_SHOWN_FOR 2000 // milliseconds
 #define TIP_TOOL 1

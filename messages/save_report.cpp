@@ -1,8 +1,8 @@
 // save_report.cpp: which message follows a save
 #include "messages/save_report.h"
 
-#include "messages/message_table.h"
 #include "model/datafile.h"
+#include "texts/message_table.h"
 
 bool staleBackupTold;
 

@@ -10,5 +10,11 @@
 // caller. Returns MSG_NONE, MSG_NO_MEMORY (generation failed) or
 // MSG_NEW_SAVE_FAILED (the file could not be written).
 int createJigsaw(const char *fileName);
+// The argument that goes with a failed capture's message: the side limit
+// that the picture broke, or an empty text.
+const char *captureArgument(int message);
+// The title as the create dialog's edit or zkvtool's option holds it: at
+// most 79 characters, NUL-terminated, the rest of the field zeroed.
+void takeTitle(const char *edited);
 
 #endif

@@ -4,13 +4,13 @@
 #include <string.h>
 
 #include "imaging/picture.h"
-#include "messages/format.h"
-#include "messages/message_table.h"
 #include "model/grid.h"
 #include "model/layout.h"
 #include "model/limits.h"
 #include "model/shapes.h"
 #include "model/status.h"
+#include "texts/format.h"
+#include "texts/message_table.h"
 
 // Allocates a block of size bytes and fills it with one read; what the read
 // does not reach is zeroed. Null after setting *code to MSG_LOAD_NO_MEMORY or

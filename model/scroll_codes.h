@@ -2,7 +2,7 @@
 #ifndef VEXTARI_MODEL_SCROLL_CODES_H
 #define VEXTARI_MODEL_SCROLL_CODES_H
 
-// model/status_win32.cpp checks them against SB_LINEUP .. SB_ENDSCROLL.
+// winbase/status_win32.cpp checks them against SB_LINEUP .. SB_ENDSCROLL.
 enum ScrollCode {
     SCROLL_LINE_UP = 0,
     SCROLL_LINE_DOWN = 1,

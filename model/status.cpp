@@ -80,6 +80,10 @@ void lockPieceTable(bool lock)
     }
 }
 
+TraySlot *lockTrayTable() { return (TraySlot *)lockBlock(trayTableHandle); }
+
+void unlockTrayTable() { unlockBlock(trayTableHandle); }
+
 TraySlot *traySlot(TraySlot *base, int tray, int index)
 {
     if (tray == 0)

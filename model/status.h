@@ -162,6 +162,9 @@ inline PieceRecord *pieceRecord(int piece)
 {
     return (PieceRecord *)(lockedPieces + piece * pieceRecordLength());
 }
+// The TrayTable locked, for one operation; unlockTrayTable ends it.
+TraySlot *lockTrayTable();
+void unlockTrayTable();
 // Slot index of a tray in a TrayTable locked at base.
 TraySlot *traySlot(TraySlot *base, int tray, int index);
 // The piece in the selected slot of the current tray, -1 for none or a hole.

@@ -13,10 +13,8 @@
 #include <string.h>
 #include <time.h>
 
-#include "app/create_dialogs.h"
 #include "imaging/bmp.h"
 #include "imaging/picture.h"
-#include "messages/message_table.h"
 #include "model/create.h"
 #include "model/datafile.h"
 #include "model/grid.h"
@@ -24,6 +22,7 @@
 #include "model/random.h"
 #include "model/shapes.h"
 #include "model/status.h"
+#include "texts/message_table.h"
 
 // A limit's number as text, for the usage and the messages.
 #define NUMBER_TEXT(n) NUMBER_TEXT_OF(n)

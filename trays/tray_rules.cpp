@@ -1,13 +1,11 @@
 // tray_rules.cpp: what presses in the tray window do, transfers between trays, compaction and removing a placed piece
-#include "messages/format.h"
-#include "messages/refusals.h"
 #include "model/outline.h"
+#include "model/shell_notices.h"
 #include "model/status.h"
+#include "texts/format.h"
+#include "texts/refusals.h"
 #include "trays/tray_ui.h"
 #include "trays/trays.h"
-
-static TraySlot *lockSlots() { return (TraySlot *)lockBlock(trayTableHandle); }
-static void unlockSlots() { unlockBlock(trayTableHandle); }
 
 void trayClick(int x, int y)
 {
@@ -35,7 +33,7 @@ int turnPieceAt(int x, int y)
         traySqueak();
         return REFUSAL_NO_SLOT;
     }
-    TraySlot *base = lockSlots();
+    TraySlot *base = lockTrayTable();
     TraySlot *value = traySlot(base, js.currentTray, slot);
     int piece = (*value & SLOT_PIECE_MASK) - 1;
     // A hole turns nothing; it is drawn again as an empty square below.
@@ -46,7 +44,7 @@ int turnPieceAt(int x, int y)
     int sx, sy;
     if (slotPosition(slot, &sx, &sy))
         drawTraySlot(piece, sx, sy, slot == js.selectedSlot);
-    unlockSlots();
+    unlockTrayTable();
     return REFUSAL_NONE;
 }
 
@@ -55,7 +53,7 @@ void removeSelectedPiece()
     JigsawStatus &js = jigsawStatus;
     if (js.selectedSlot < 0)
         return;
-    TraySlot *base = lockSlots();
+    TraySlot *base = lockTrayTable();
     TraySlot *value = traySlot(base, js.currentTray, js.selectedSlot);
     // Only a piece leaves the tray: a selected hole has nothing to count down.
     if (*value & SLOT_PIECE_MASK) {
@@ -63,15 +61,15 @@ void removeSelectedPiece()
         if (--js.piecesInTray[js.currentTray] == 0)
             compactTray(js.currentTray);
     }
-    unlockSlots();
-    trayRefreshMenu();
+    unlockTrayTable();
+    shellTraysChanged();
     selectSlot(-1);
 }
 
 void compactTray(int tray)
 {
     JigsawStatus &js = jigsawStatus;
-    TraySlot *base = lockSlots();
+    TraySlot *base = lockTrayTable();
     int kept = 0;
     for (int i = 0; i < js.slotsUsed[tray]; i++) {
         TraySlot value = *traySlot(base, tray, i);
@@ -83,7 +81,7 @@ void compactTray(int tray)
         selectSlot(-1);
         layoutTrayWindow(TRAY_LAYOUT_REPAINT | TRAY_LAYOUT_TOP);
     }
-    unlockSlots();
+    unlockTrayTable();
 }
 
 void transferPieces(int slot)
@@ -92,7 +90,7 @@ void transferPieces(int slot)
     int target = js.transferTarget, current = js.currentTray;
     if (target < 0 || target >= TRAY_COUNT)
         return;
-    TraySlot *base = lockSlots();
+    TraySlot *base = lockTrayTable();
     if (target != current)
         compactTray(target);
     int first = slot, last = slot;
@@ -128,6 +126,6 @@ void transferPieces(int slot)
         js.trayRowsUsed = (js.slotsUsed[current] + js.trayColumns - 1) / js.trayColumns;
         updateTrayScrollBar();
     }
-    unlockSlots();
-    trayRefreshMenu();
+    unlockTrayTable();
+    shellTraysChanged();
 }

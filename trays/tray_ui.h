@@ -2,10 +2,8 @@
 //
 // Two sides: trays/tray_ui_win32.cpp works on the real window, its scroll
 // bar, title and message boxes; trays/tray_ui_host.cpp records the calls (and
-// plays the window's part in scrolling) for the native tests. drawTraySlot of
-// trays/trays.h belongs to this seam too. The two calls that reach beyond the
-// tray window have their Win32 side with their owners above: the Tray menu's
-// in app/menus_win32.cpp, the ghost's in board/ghost_win32.cpp.
+// plays the window's part in scrolling) for the native tests. What the rules
+// tell the shell (the Tray menu, the ghost) goes through model/shell_notices.h.
 #ifndef VEXTARI_TRAYS_TRAY_UI_H
 #define VEXTARI_TRAYS_TRAY_UI_H
 
@@ -27,9 +25,8 @@ void traySetTitle(const char *title);
 void traySqueak();
 // The full-tray message with the tray's number as shown.
 void trayShowFull(const char *trayNumber);
-// Brings the Tray menu in line with the trays.
-void trayRefreshMenu();
-// Hides the ghost of the selected piece.
-void trayHideGhost();
+// Draws one square at (x, y) of the tray window: piece, or -1 for an empty
+// square in the tray's colour; highlighted on white with a frame.
+void drawTraySlot(int piece, int x, int y, bool highlighted);
 
 #endif

@@ -60,10 +60,6 @@ void trayShowFull(const char *trayNumber)
     strncpy(hostTray.fullArgument, trayNumber, sizeof hostTray.fullArgument - 1);
 }
 
-void trayRefreshMenu() { hostTray.menuRefreshes++; }
-
-void trayHideGhost() { hostTray.ghostHides++; }
-
 void drawTraySlot(int piece, int x, int y, bool highlighted)
 {
     hostTray.draws.push_back({piece, x, y, highlighted});

@@ -19,8 +19,6 @@ struct HostTrayRecord {
     int squeaks;
     int fullMessages;
     char fullArgument[16];
-    int menuRefreshes;
-    int ghostHides;
     int scrollBarSets;
     int scrollMaximum, scrollPage, scrollPosition;
     char title[TRAY_TITLE_CAPACITY + 1];

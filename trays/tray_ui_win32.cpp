@@ -1,12 +1,13 @@
 // tray_ui_win32.cpp: the Win32 side of the tray window's seam: drawing a slot, the scroll bar, the title, the squeak and the full-tray box
 #include <windows.h>
 
-#include "imaging/imaging_win32.h"
+#include "imaging/piece_drawing_win32.h"
+#include "imaging/schemes_win32.h"
 #include "messages/feedback_win32.h"
-#include "model/status_win32.h"
-#include "model/window_win32.h"
 #include "trays/tray_ui.h"
 #include "trays/trays.h"
+#include "winbase/status_win32.h"
+#include "winbase/window_win32.h"
 
 void trayClientSize(int *width, int *height) { windowClientSize(mainWindow, width, height); }
 

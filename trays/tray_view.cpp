@@ -1,13 +1,11 @@
 // tray_view.cpp: the tray window's grid: layout, hit-testing, the visible range, scrolling, selection, the title and the idle redraw
-#include "messages/format.h"
+#include "model/shell_notices.h"
 #include "model/status.h"
+#include "texts/format.h"
 #include "trays/tray_ui.h"
 #include "trays/trays.h"
 
 TrayViewState trayView;
-
-static TraySlot *lockSlots() { return (TraySlot *)lockBlock(trayTableHandle); }
-static void unlockSlots() { unlockBlock(trayTableHandle); }
 
 void visibleSlots(int *first, int *end)
 {
@@ -120,14 +118,14 @@ void markTraySlots(const TrayRect &rect)
 {
     int s = jigsawStatus.cellSize, f, e;
     visibleSlots(&f, &e);
-    TraySlot *base = lockSlots();
+    TraySlot *base = lockTrayTable();
     for (int slot = f; slot < e; slot++) {
         int x = 0, y = 0;
         slotPosition(slot, &x, &y);
         if (x < rect.right && x + s > rect.left && y < rect.bottom && y + s > rect.top)
             *traySlot(base, jigsawStatus.currentTray, slot) |= SLOT_REDRAW;
     }
-    unlockSlots();
+    unlockTrayTable();
 }
 
 // Clears the mark of a visible slot and draws it.
@@ -146,17 +144,17 @@ void selectSlot(int slot)
     JigsawStatus &js = jigsawStatus;
     if (slot == js.selectedSlot)
         return;
-    TraySlot *base = lockSlots();
+    TraySlot *base = lockTrayTable();
     if (js.selectedSlot >= 0) {
         drawSlotNow(base, js.selectedSlot, false);
         js.selectedSlot = -1;
-        trayHideGhost();
+        shellSelectionChanged();
     }
     if (slot >= 0) {
         drawSlotNow(base, slot, true);
         js.selectedSlot = slot;
     }
-    unlockSlots();
+    unlockTrayTable();
 }
 
 void updateTrayTitle()
@@ -185,7 +183,7 @@ bool redrawNextTraySlot()
     if (cursor < f || cursor >= e)
         cursor = f;
     bool drew = false;
-    TraySlot *base = lockSlots();
+    TraySlot *base = lockTrayTable();
     for (int n = 0, slot = cursor; n < e - f; n++, slot = slot + 1 < e ? slot + 1 : f) {
         if (*traySlot(base, jigsawStatus.currentTray, slot) & SLOT_REDRAW) {
             cursor = slot;
@@ -196,7 +194,7 @@ bool redrawNextTraySlot()
     }
     if (!drew)
         cursor = e;
-    unlockSlots();
+    unlockTrayTable();
     trayView.redrawBusy = false;
     return drew;
 }

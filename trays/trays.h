@@ -3,8 +3,9 @@
 // The four trays hold the pieces not yet on the board; the tray window shows
 // the current tray as a grid of cellSize squares, row by row. Everything here
 // is portable: the few calls that reach the window (drawing a square, the
-// scroll bar, the title, the squeak, the full-tray message, the Tray menu,
-// the ghost) go through trays/tray_ui.h.
+// scroll bar, the title, the squeak, the full-tray message) go through
+// trays/tray_ui.h, and what the shell must hear (the Tray menu, the ghost)
+// through model/shell_notices.h.
 #ifndef VEXTARI_TRAYS_TRAYS_H
 #define VEXTARI_TRAYS_TRAYS_H
 
@@ -37,7 +38,7 @@ extern TrayViewState trayView;
 void trayClick(int x, int y);
 // A right button press at a client point: turns the piece under it by the
 // quarter turns that the point in its square asks for, and draws it. Returns
-// REFUSAL_NONE, or what refused the turn after its squeak (messages/refusals.h).
+// REFUSAL_NONE, or what refused the turn after its squeak (texts/refusals.h).
 int turnPieceAt(int x, int y);
 // Takes the selected slot's piece out of the current tray, right after it
 // has been placed on the board.
@@ -70,9 +71,6 @@ void updateTrayScrollBar();
 void markTraySlots(const TrayRect &rect);
 // Sets the tray window's title from the current tray and the transfer mode.
 void updateTrayTitle();
-// Draws one square at (x, y) of the tray window: piece, or -1 for an empty
-// square in the tray's colour; highlighted on white with a frame.
-void drawTraySlot(int piece, int x, int y, bool highlighted);
 
 // Draws the next visible slot of the current tray marked for drawing; true
 // when it drew one.

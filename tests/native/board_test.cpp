@@ -3,11 +3,14 @@
 
 #include <limits.h>
 
+#include <sstream>
+
+#include "app/shell_ui_host.h"
 #include "board/board.h"
 #include "board/board_ui_host.h"
-#include "messages/refusals.h"
 #include "model/system_host.h"
 #include "tests/shared/jigsaw_builder.h"
+#include "texts/refusals.h"
 
 namespace {
 
@@ -20,6 +23,7 @@ struct Board : DataFileTest {
         DataFileTest::SetUp();
         hostResetSystem();
         hostResetBoard();
+        hostResetShell();
         boardView = BoardViewState();
     }
     void TearDown() override
@@ -29,6 +33,7 @@ struct Board : DataFileTest {
         jigsawOpen = false;
         dataFileName = nullptr;
         hostResetBoard();
+        hostResetShell();
         hostResetSystem();
         DataFileTest::TearDown();
     }
@@ -103,6 +108,7 @@ TEST_F(Board, FittingCentresANarrowPictureAndKeepsTheViewsCentre)
         SCOPED_TRACE(testing::Message() << c.picture << " " << c.oldClient << " " << c.oldOffset << " " << c.client);
         for (int vertical = 0; vertical < 2; vertical++) {
             hostResetBoard();
+            hostResetShell();
             makeBoard(4, 3);
             JigsawStatus &js = jigsawStatus;
             (vertical ? js.pictureHeight : js.pictureWidth) = c.picture;
@@ -188,6 +194,7 @@ TEST_F(Board, ScrollingMovesTheOffsetAndThePixelsThatStay)
             js.pictureWidth = js.pictureHeight = 1000;
             setView(c.offset, c.offset, 400, 400);
             hostResetBoard();
+            hostResetShell();
             updateBoardScrollBar(vertical);
             scrollBoard(vertical, c.code, c.thumb);
             EXPECT_EQ(vertical ? js.boardScrollY : js.boardScrollX, expected);
@@ -220,6 +227,7 @@ TEST_F(Board, APictureThatFitsItsWindowStaysCentredWhateverScrollIsAsked)
     for (int code : {SCROLL_LINE_UP, SCROLL_LINE_DOWN, SCROLL_PAGE_DOWN, SCROLL_BOTTOM, SCROLL_THUMB_POSITION}) {
         SCOPED_TRACE(testing::Message() << "code " << code);
         hostResetBoard();
+        hostResetShell();
         scrollBoard(false, code, 50);
         EXPECT_EQ(js.boardScrollX, -100);
         EXPECT_TRUE(hostBoard.scrolls.empty());
@@ -412,6 +420,7 @@ TEST_F(Board, OnlyTheRightPieceInItsHomeOrientationIsPlaced)
         makeBoard(4, 3, 25, 27, 37);
         setView(0, 0, 100, 81);
         hostResetBoard();
+        hostResetShell();
         hostBoard.clientWidth = 100;
         selectSlot(c.slot, c.hole);
         setPiece(5, c.orientation);
@@ -462,6 +471,7 @@ TEST_F(Board, EveryPressThatPlacesNothingTellsWhy)
         makeBoard(4, 3, 25, 27, 37);
         setView(0, 0, 200, 200);
         hostResetBoard();
+        hostResetShell();
         selectSlot(c.slot, c.hole);
         setPiece(5, c.orientation);
         int refusal = boardClick(c.x, c.y);
@@ -536,12 +546,16 @@ TEST_F(Board, TheJigsawIsSavedAfterEveryTwentiethPieceAndTheLast)
     EXPECT_EQ(placeAll(35), (std::vector<int>{20, 35}));
     // The picture window's title is told of every placement, once the count
     // has gone up.
-    std::vector<int> counts;
+    std::string counts, told;
     for (int k = 1; k <= 35; k++)
-        counts.push_back(k);
-    EXPECT_EQ(hostBoard.progress, counts);
+        counts += "progress(" + std::to_string(k) + ") ";
+    std::istringstream calls(hostShell.calls);
+    for (std::string call; calls >> call;)
+        if (call.rfind("progress(", 0) == 0)
+            told += call + " ";
+    EXPECT_EQ(told, counts);
     EXPECT_EQ(hostBoard.autosaveFailures, 0);
-    EXPECT_EQ(hostBoard.completions, 1);
+    EXPECT_EQ(hostShellCount("jigsawComplete"), 1);
     EXPECT_EQ(boardView.nextCell, 35);
     // The file holds the finished jigsaw.
     Bytes file = readWholeFile(name);
@@ -574,7 +588,7 @@ TEST_F(Board, AFailedAutosaveIsToldOnceAndTheNextTwentiethTriesAgain)
     }
     EXPECT_EQ(later, (std::vector<int>{40, 45}));
     EXPECT_EQ(hostBoard.autosaveFailures, 1);
-    EXPECT_EQ(hostBoard.completions, 1);
+    EXPECT_EQ(hostShellCount("jigsawComplete"), 1);
     EXPECT_EQ(readU32(readWholeFile(name), offsetof(JigsawStatus, piecesPlaced)), 45u);
 }
 
@@ -585,7 +599,7 @@ TEST_F(Board, AFailedLastSaveIsToldAndTheJigsawStillCompletes)
     dataFileName = missing.c_str();
     EXPECT_EQ(placeAll(3), (std::vector<int>{3}));
     EXPECT_EQ(hostBoard.autosaveFailures, 1);
-    EXPECT_EQ(hostBoard.completions, 1);
+    EXPECT_EQ(hostShellCount("jigsawComplete"), 1);
 }
 
 }  // namespace

@@ -6,9 +6,10 @@
 #include <string>
 
 #include "app/create_dialogs.h"
-#include "messages/message_table.h"
+#include "model/create.h"
 #include "model/grid.h"
 #include "model/status.h"
+#include "texts/message_table.h"
 
 namespace {
 

@@ -5,9 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "messages/message_table.h"
 #include "messages/save_report.h"
 #include "model/system_host.h"
+#include "texts/message_table.h"
+#include "texts/message_table.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "messages/format.h"
 #include "model/system_host.h"
+#include "texts/format.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include "imaging/bmp.h"
 #include "imaging/picture.h"
-#include "messages/message_table.h"
 #include "model/grid.h"
 #include "model/random.h"
 #include "model/status.h"
 #include "model/system_host.h"
+#include "texts/message_table.h"
 
 namespace {
 

@@ -303,6 +303,8 @@ std::ostream &operator<<(std::ostream &out, const ShellCommands::Fields &f)
 
 TEST_F(ShellCommands, CommandsChangeTheRecordCallTheRulesAndReachTheWindowsThroughTheSeam)
 {
+    // The seam calls include what the rules tell the shell: giving up the
+    // selected slot hides its ghost (selectionChanged).
     // What a command did besides its seam calls: the tray window's full
     // repaints, whether its title was set, and the board's fits.
     struct Effects {
@@ -320,20 +322,20 @@ TEST_F(ShellCommands, CommandsChangeTheRecordCallTheRulesAndReachTheWindowsThrou
     };
     const CommandCase cases[] = {
         {"Control+1 on tray 1", nullptr, IDM_TRAY1, nullptr, "", {0, false, 0}},
-        {"tray 2", nullptr, IDM_TRAY2, [](Fields &f) { f.currentTray = 1; f.selectedSlot = -1; }, "refreshTrayMenu ",
+        {"tray 2", nullptr, IDM_TRAY2, [](Fields &f) { f.currentTray = 1; f.selectedSlot = -1; }, "traysChanged selectionChanged ",
          {1, true, 0}},
         {"tray 3 from a transfer mode goes back to Normal", [] { jigsawStatus.transferTarget = 1; }, IDM_TRAY3,
          [](Fields &f) { f.currentTray = 2; f.transferTarget = -1; f.selectedSlot = -1; },
-         "refreshTrayMenu refreshTrayMenu ", {1, true, 0}},
+         "traysChanged selectionChanged traysChanged ", {1, true, 0}},
         {"transfer to tray 2", nullptr, IDM_TRANSFER_TO2, [](Fields &f) { f.transferTarget = 1; f.selectedSlot = -1; },
-         "refreshTrayMenu ", {0, true, 0}},
+         "traysChanged selectionChanged ", {0, true, 0}},
         {"transfer to tray 1 from tray 1 is still a mode", nullptr, IDM_TRANSFER_TO1,
-         [](Fields &f) { f.transferTarget = 0; f.selectedSlot = -1; }, "refreshTrayMenu ", {0, true, 0}},
+         [](Fields &f) { f.transferTarget = 0; f.selectedSlot = -1; }, "traysChanged selectionChanged ", {0, true, 0}},
         {"Normal again", nullptr, IDM_TRANSFER_NORMAL, nullptr, "", {0, false, 0}},
         {"transfer to tray 4 again", [] { jigsawStatus.transferTarget = 3; }, IDM_TRANSFER_TO4, nullptr, "",
          {0, false, 0}},
         {"back to Normal", [] { jigsawStatus.transferTarget = 3; }, IDM_TRANSFER_NORMAL,
-         [](Fields &f) { f.transferTarget = -1; f.selectedSlot = -1; }, "refreshTrayMenu ", {0, true, 0}},
+         [](Fields &f) { f.transferTarget = -1; f.selectedSlot = -1; }, "traysChanged selectionChanged ", {0, true, 0}},
         {"picture mode outline", nullptr, IDM_PICMODE_OUTLINE, [](Fields &f) { f.pictureMode = 2; },
          "uncheck(116) check(118) drawMenuBar ", {0, false, 1}},
         {"picture mode blank again", nullptr, IDM_PICMODE_BLANK, nullptr, "", {0, false, 0}},
@@ -376,7 +378,8 @@ TEST_F(ShellCommands, CompactAndTransferAllWorkOnTheCurrentTray)
     punchHole(5);
     punchHole(9);
     ASSERT_TRUE(doCommand(IDM_COMPACT));
-    EXPECT_EQ(hostShell.calls, "refreshTrayMenu ");
+    // The compaction gives up the selection, whose ghost goes.
+    EXPECT_EQ(hostShell.calls, "selectionChanged traysChanged ");
     EXPECT_EQ(jigsawStatus.slotsUsed[0], jigsawStatus.piecesInTray[0]);
     for (int piece : pieces(0))
         EXPECT_NE(piece, HOLE);
@@ -386,10 +389,10 @@ TEST_F(ShellCommands, CompactAndTransferAllWorkOnTheCurrentTray)
     jigsawStatus.transferTarget = 2;
     int held = jigsawStatus.piecesInTray[0];
     ASSERT_TRUE(doCommand(IDM_TRANSFER_ALL));
-    EXPECT_EQ(hostShell.calls, "");
+    // The tray rules bring the Tray menu in line themselves.
+    EXPECT_EQ(hostShell.calls, "traysChanged ");
     EXPECT_EQ(jigsawStatus.piecesInTray[0], 0);
     EXPECT_EQ(jigsawStatus.piecesInTray[2], held);
-    EXPECT_GT(hostTray.menuRefreshes, 0);
     expectInvariants();
 }
 

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "app/shell_ui_host.h"
 #include "model/system_host.h"
 #include "tests/shared/new_jigsaw_fixture.h"
 #include "trays/tray_ui_host.h"
@@ -45,6 +46,7 @@ struct TrayTest : NewJigsawTest {
         lockedBefore = hostSystem.lockedBlocks;
         resize(clientW, clientH, TRAY_LAYOUT_TITLE | TRAY_LAYOUT_REPAINT | TRAY_LAYOUT_TOP);
         hostResetTray();
+        hostResetShell();
     }
     static void resize(int clientW, int clientH, int flags)
     {

@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-#include "messages/refusals.h"
+#include "texts/refusals.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ TEST_F(TrayTest, ATransferOfAllPiecesStopsWhenTheTargetIsFull)
     ASSERT_EQ(hostTray.draws.size(), 8u);
     for (const TrayDrawCall &d : hostTray.draws)
         EXPECT_EQ(d.piece, -1);
-    EXPECT_EQ(hostTray.menuRefreshes, 1);
+    EXPECT_EQ(hostShellCount("traysChanged"), 1);
     expectInvariants();
 }
 
@@ -55,6 +55,7 @@ TEST_F(TrayTest, AClickOnAPieceForAFullTrayShowsItsNumberAndMovesNothing)
     jigsawStatus.otherTrayCapacity = 5; // tray 2 now full; trays 3 and 4 are empty
     std::vector<int> before0 = pieces(0), before1 = pieces(1);
     hostResetTray();
+    hostResetShell();
     int x, y;
     centreOf(6, &x, &y);
     trayClick(x, y);
@@ -87,6 +88,7 @@ TEST_F(TrayTest, ASingleTransferMovesOnePieceAndSqueaksOnAHole)
         selectSlot(c.slot);
         std::vector<int> before = pieces(0);
         hostResetTray();
+        hostResetShell();
         jigsawStatus.transferTarget = c.target;
         transferPieces(c.slot);
         std::vector<int> after = pieces(0);
@@ -113,7 +115,7 @@ TEST_F(TrayTest, ASingleTransferMovesOnePieceAndSqueaksOnAHole)
             EXPECT_EQ(hostTray.draws[0].y, 0);
         }
         EXPECT_EQ(hostTray.fullMessages, 0);
-        EXPECT_EQ(hostTray.menuRefreshes, 1);
+        EXPECT_EQ(hostShellCount("traysChanged"), 1);
         expectInvariants();
         freeJigsawBlocks(true);
     }
@@ -155,6 +157,7 @@ TEST_F(TrayTest, MovingTheLastPieceOutOfTheCurrentTrayEmptiesItAndShowsItsFirstR
             selectSlot(29);
             jigsawStatus.topRow[0] = 5;
             hostResetTray();
+            hostResetShell();
             transferPieces(29);
         }
         EXPECT_EQ(jigsawStatus.slotsUsed[0], 0);
@@ -183,6 +186,7 @@ TEST_F(TrayTest, CompactionKeepsTheOrderOfThePiecesAndTheirMarks)
     selectSlot(3);
     jigsawStatus.topRow[0] = 2;
     hostResetTray();
+    hostResetShell();
     compactTray(0);
     EXPECT_EQ(pieces(0), expected);
     EXPECT_EQ(jigsawStatus.slotsUsed[0], 25);
@@ -201,6 +205,7 @@ TEST_F(TrayTest, CompactionKeepsTheOrderOfThePiecesAndTheirMarks)
     placeFrom(2, 0);
     selectSlot(5);
     hostResetTray();
+    hostResetShell();
     compactTray(2);
     EXPECT_EQ(pieces(2), std::vector<int>{expected[1]});
     EXPECT_EQ(jigsawStatus.selectedSlot, 5);
@@ -213,12 +218,13 @@ TEST_F(TrayTest, RemovingThePlacedPieceLeavesAHoleAndClearsTheSelection)
     openThirty();
     removeSelectedPiece(); // nothing selected: nothing happens
     EXPECT_EQ(jigsawStatus.piecesInTray[0], 30);
-    EXPECT_EQ(hostTray.menuRefreshes, 0);
+    EXPECT_EQ(hostShellCount("traysChanged"), 0);
 
     selectSlot(6);
     int piece = selectedPiece();
     ASSERT_GE(piece, 0);
     hostResetTray();
+    hostResetShell();
     lockPieceTable(true);
     pieceRecord(piece)->placed = 1;
     lockPieceTable(false);
@@ -228,8 +234,8 @@ TEST_F(TrayTest, RemovingThePlacedPieceLeavesAHoleAndClearsTheSelection)
     EXPECT_EQ(jigsawStatus.piecesInTray[0], 29);
     EXPECT_EQ(jigsawStatus.slotsUsed[0], 30);
     EXPECT_EQ(jigsawStatus.selectedSlot, -1);
-    EXPECT_EQ(hostTray.menuRefreshes, 1);
-    EXPECT_EQ(hostTray.ghostHides, 1);
+    EXPECT_EQ(hostShellCount("traysChanged"), 1);
+    EXPECT_EQ(hostShellCount("selectionChanged"), 1);
     ASSERT_EQ(hostTray.draws.size(), 1u);
     EXPECT_EQ(hostTray.draws[0].piece, -1) << "the hole in the tray's colour";
     EXPECT_FALSE(hostTray.draws[0].highlighted);
@@ -278,6 +284,7 @@ TEST_F(TrayTest, ARightPressTurnsThePieceByTheQuarterTurnsOfItsRegion)
         int before = orientation(piece);
         setSlot(0, 5, slotValue(0, 5) | SLOT_REDRAW);
         hostResetTray();
+        hostResetShell();
         turnPieceAt(x + c.dx, y + c.dy);
         EXPECT_EQ(orientation(piece), (before + c.turns) % 4);
         EXPECT_FALSE(slotValue(0, 5) & SLOT_REDRAW);
@@ -291,6 +298,7 @@ TEST_F(TrayTest, ARightPressTurnsThePieceByTheQuarterTurnsOfItsRegion)
     ASSERT_TRUE(slotPosition(6, &x, &y));
     int before = orientation(piece);
     hostResetTray();
+    hostResetShell();
     for (int i = 0; i < 4; i++)
         turnPieceAt(x + 50, y + 5);
     EXPECT_EQ(orientation(piece), before);
@@ -330,6 +338,7 @@ TEST_F(TrayTest, ARightPressThatCannotTurnSqueaksOnceBeforeTheClick)
         jigsawStatus.slotsUsed[0] = c.slot >= 0 ? 30 : 8; // two full rows, nothing below
         jigsawStatus.piecesInTray[0] = c.slot >= 0 ? jigsawStatus.piecesInTray[0] : 8;
         hostResetTray();
+        hostResetShell();
         // What the tray window does for every right press.
         int refusal = turnPieceAt(x, y);
         EXPECT_EQ(refusal, c.refusal);

@@ -43,17 +43,19 @@ TEST_F(TrayTest, OnlyAResizeThatChangesTheGridClearsTheSelectionAndShowsTheFirst
     hostTray.scrollPosition = 3;
     selectSlot(13);
     hostResetTray();
+    hostResetShell();
 
     resize(260, 170, TRAY_LAYOUT_TITLE); // 4 columns, now 3 rows
     EXPECT_EQ(jigsawStatus.selectedSlot, -1);
     EXPECT_EQ(jigsawStatus.topRow[0], 0);
     EXPECT_EQ(hostTray.repaints, 1);
-    EXPECT_EQ(hostTray.ghostHides, 1);
+    EXPECT_EQ(hostShellCount("selectionChanged"), 1);
     EXPECT_STREQ(hostTray.title, "ZKV: Tray[1] to Picture");
 
     jigsawStatus.topRow[0] = 2;
     selectSlot(9);
     hostResetTray();
+    hostResetShell();
     resize(279, 179, 0); // 4 columns and 3 rows again
     EXPECT_EQ(jigsawStatus.selectedSlot, 9);
     EXPECT_EQ(jigsawStatus.topRow[0], 2);
@@ -231,6 +233,7 @@ TEST_F(TrayTest, TheIdleRedrawDrawsOneMarkedSlotPerPassInOrderFromItsCursor)
     jigsawStatus.topRow[0] = 1; // slots 4..15
     selectSlot(7);
     hostResetTray();
+    hostResetShell();
     clearMarks();
     trayView.trayRedrawCursor = 10;
     markTraySlots({0, 0, 240, 180});
@@ -273,7 +276,7 @@ TEST_F(TrayTest, SelectingRedrawsTheSlotsWhoseHighlightChanges)
     EXPECT_TRUE(hostTray.draws[0].highlighted);
     EXPECT_EQ(hostTray.draws[0].x, 60);
     EXPECT_EQ(hostTray.draws[0].y, 60);
-    EXPECT_EQ(hostTray.ghostHides, 0);
+    EXPECT_EQ(hostShellCount("selectionChanged"), 0);
 
     selectSlot(5);
     EXPECT_EQ(hostTray.draws.size(), 1u) << "selecting the selected slot again draws nothing";
@@ -281,7 +284,7 @@ TEST_F(TrayTest, SelectingRedrawsTheSlotsWhoseHighlightChanges)
     selectSlot(20); // not visible: selected, not drawn
     ASSERT_EQ(hostTray.draws.size(), 2u);
     EXPECT_FALSE(hostTray.draws[1].highlighted);
-    EXPECT_EQ(hostTray.ghostHides, 1);
+    EXPECT_EQ(hostShellCount("selectionChanged"), 1);
     EXPECT_EQ(jigsawStatus.selectedSlot, 20);
 
     setSlot(0, 2, 0); // a hole
@@ -291,7 +294,7 @@ TEST_F(TrayTest, SelectingRedrawsTheSlotsWhoseHighlightChanges)
     EXPECT_EQ(selectedPiece(), -1);
     selectSlot(-1);
     EXPECT_EQ(jigsawStatus.selectedSlot, -1);
-    EXPECT_EQ(hostTray.ghostHides, 3);
+    EXPECT_EQ(hostShellCount("selectionChanged"), 3);
 }
 
 TEST_F(TrayTest, TheTitleTellsWhereAClickedPieceGoes)

@@ -9,8 +9,8 @@
 
 #include "imaging/bmp.h"
 #include "imaging/picture.h"
-#include "messages/message_table.h"
 #include "model/status.h"
+#include "texts/message_table.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "imaging/picture.h"
-#include "messages/message_table.h"
 #include "model/datafile.h"
+#include "texts/message_table.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "messages/message_table.h"
+#include "texts/message_table.h"
 
 namespace {
 

@@ -20,10 +20,10 @@
 #endif
 
 #include "imaging/picture.h"
-#include "messages/message_table.h"
 #include "model/datafile.h"
 #include "model/status.h"
 #include "tests/shared/jigsaw_builder.h"
+#include "texts/message_table.h"
 
 typedef std::vector<uint8_t> Bytes;
 

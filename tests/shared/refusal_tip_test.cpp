@@ -1,7 +1,7 @@
 // refusal_tip_test.cpp: where the balloon with a refusal's reason goes beside the cursor, near each edge of the work area
 #include <gtest/gtest.h>
 
-#include "messages/refusals.h"
+#include "messages/refusal_tip.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 
 #include "board/board.h"
 #include "board/ghost_win32.h"
+#include "imaging/drawing_objects_win32.h"
+#include "imaging/piece_drawing_win32.h"
 #include "messages/save_report.h"
 #include "model/datafile.h"
 #include "model/outline.h"
@@ -46,7 +48,7 @@ struct PictureWindow : ImagingTest {
         jigsawStatus.colourScheme = 0;
         jigsawStatus.transferTarget = -1;
         jigsawStatus.selectedSlot = -1;
-        createSchemeObjects();
+        createDrawingObjects();
         createGhostBitmap();
         jigsawOpen = true;
         HWND window = CreateWindowA("zkvPic", "Picture", WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME | WS_HSCROLL |

@@ -4,7 +4,7 @@
 #include <wincodec.h>
 
 #include "imaging/clipboard_win32.h"
-#include "messages/message_table.h"
+#include "texts/message_table.h"
 
 namespace {
 

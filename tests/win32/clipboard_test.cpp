@@ -1,7 +1,8 @@
 // clipboard_test.cpp: capturing the clipboard's bitmap within the side limits, and copying the picture back
 #include "tests/win32/imaging_fixture.h"
 
-#include "messages/message_table.h"
+#include "imaging/clipboard_win32.h"
+#include "texts/message_table.h"
 
 namespace {
 

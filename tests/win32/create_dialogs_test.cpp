@@ -7,11 +7,12 @@
 #include <functional>
 #include <string>
 
-#include "app/app_win32.h"
-#include "messages/message_table.h"
+#include "app/create_dialogs_win32.h"
+#include "imaging/clipboard_win32.h"
 #include "model/datafile.h"
 #include "resources/resource.h"
 #include "tests/shared/jigsaw_files.h"
+#include "texts/message_table.h"
 
 namespace {
 

@@ -1,4 +1,7 @@
 // draw_piece_test.cpp: pieces cut from the picture through their outlines, over a brush or the target, turned, clipped at the picture's edges
+#include "imaging/drawing_objects_win32.h"
+#include "imaging/piece_drawing_win32.h"
+#include "imaging/schemes_win32.h"
 #include "tests/win32/imaging_fixture.h"
 
 namespace {
@@ -263,7 +266,7 @@ TEST_F(DrawPiece, EveryDrawingKeepsItsGoldenPixels)
     for (const Golden &c : cases) {
         makeJigsaw(400, 300, c.pieceSize, c.shape, true);
         jigsawStatus.colourScheme = 1;
-        createSchemeObjects();
+        createDrawingObjects();
         int n = jigsawStatus.cellSize, w = n + 2 * LEFT, h = n + 2 * TOP;
         HWND window = makePlainWindow(300, 200, w, h);
         HDC windowDc = GetDC(window);

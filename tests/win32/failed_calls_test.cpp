@@ -3,10 +3,13 @@
 
 #include <windows.h>
 
-#include "app/app_win32.h"
-#include "model/status_win32.h"
+#include "app/full_screen_win32.h"
+#include "app/main_window_win32.h"
+#include "app/menus_win32.h"
+#include "app/startup_win32.h"
 #include "app/system_win32.h"
 #include "tests/win32/imaging_fixture.h"
+#include "winbase/status_win32.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 
 #include <string>
 
-#include "app/app_win32.h"
+#include "app/keys_win32.h"
 #include "messages/feedback_win32.h"
-#include "messages/format.h"
-#include "messages/refusals.h"
 #include "messages/squeak_win32.h"
-#include "model/status_win32.h"
 #include "tests/win32/harness.h"
 #include "tests/win32/imaging_fixture.h"
+#include "texts/format.h"
+#include "texts/refusals.h"
+#include "winbase/status_win32.h"
 
 namespace {
 

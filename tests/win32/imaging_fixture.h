@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "board/ghost_win32.h"
-#include "imaging/imaging_win32.h"
+#include "imaging/drawing_objects_win32.h"
+#include "imaging/piece_drawing_win32.h"
 #include "messages/feedback_win32.h"
-#include "model/status_win32.h"
 #include "tests/shared/new_jigsaw_fixture.h"
 #include "tests/win32/harness.h"
+#include "winbase/status_win32.h"
 
 // Colours as 0x00RRGGBB, the way a 32-bit DIB holds them.
 inline uint32_t rgb(int r, int g, int b) { return (uint32_t)(r << 16 | g << 8 | b); }
@@ -180,7 +181,7 @@ struct ImagingTest : NewJigsawTest {
     }
     void TearDown() override
     {
-        destroySchemeObjects();
+        destroyDrawingObjects();
         releaseGhostBitmap();
         NewJigsawTest::TearDown();
         fatalError = false;

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "imaging/piece_drawing_win32.h"
 #include "imaging/piece_mask.h"
 
 namespace {

@@ -1,4 +1,5 @@
 // scaled_picture_test.cpp: the whole picture drawn scaled, fitted into a window and in the help window
+#include "imaging/picture_drawing_win32.h"
 #include "tests/win32/imaging_fixture.h"
 
 namespace {

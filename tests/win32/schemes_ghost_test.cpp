@@ -1,8 +1,12 @@
 // schemes_ghost_test.cpp: the scheme colours of the window backgrounds, the picture frame, the ghost and the drawing objects' lifetime
 #include "tests/win32/imaging_fixture.h"
 
+#include "app/picture_window_win32.h"
 #include "board/ghost_win32.h"
-#include "board/picture_window_win32.h"
+#include "imaging/drawing_objects_win32.h"
+#include "imaging/picture_drawing_win32.h"
+#include "imaging/piece_drawing_win32.h"
+#include "imaging/schemes_win32.h"
 
 #include <set>
 
@@ -43,7 +47,7 @@ struct Windows : ImagingTest {
     void openJigsaw(int shape = SHAPE_TRADITIONAL2)
     {
         makeJigsaw(150, 120, 30, shape, true);
-        createSchemeObjects();
+        createDrawingObjects();
         createGhostBitmap();
     }
     void selectSlot(int slot)
@@ -312,7 +316,7 @@ TEST_F(Windows, RepeatedOpeningAndClosingLeavesNoDrawingObjectBehind)
             EXPECT_NE(GetObjectType(object), 0u);
         EXPECT_NE(rotationSource, nullptr);
         EXPECT_NE(rotationTarget, nullptr);
-        destroySchemeObjects();
+        destroyDrawingObjects();
         releaseGhostBitmap();
         for (HGDIOBJ object : made)
             EXPECT_EQ(GetObjectType(object), 0u);
@@ -321,21 +325,21 @@ TEST_F(Windows, RepeatedOpeningAndClosingLeavesNoDrawingObjectBehind)
         EXPECT_EQ(ghost.bitmap, nullptr);
         EXPECT_EQ(rotationSource, nullptr);
         EXPECT_EQ(rotationTarget, nullptr);
-        destroySchemeObjects();
+        destroyDrawingObjects();
         NewJigsawTest::TearDown();
     }
     // Without turned pieces there are no rotation blocks.
     makeJigsaw(150, 120, 30, SHAPE_ZIGZAG, false);
-    createSchemeObjects();
+    createDrawingObjects();
     EXPECT_EQ(rotationSource, nullptr);
-    destroySchemeObjects();
+    destroyDrawingObjects();
     EXPECT_TRUE(leavesNoObject([] {
-        createSchemeObjects();
-        destroySchemeObjects();
+        createDrawingObjects();
+        destroyDrawingObjects();
     }));
     // Drawing pieces, ghosts, backgrounds and pictures makes objects only for the length of a call.
     jigsawStatus.randomOrientation = 1;
-    createSchemeObjects();
+    createDrawingObjects();
     createGhostBitmap();
     ASSERT_NE(rotationSource, nullptr);
     selectSlot(0);

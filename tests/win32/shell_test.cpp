@@ -9,16 +9,21 @@
 #include <string>
 #include <vector>
 
-#include "app/app_win32.h"
+#include "app/full_screen_win32.h"
+#include "app/help_win32.h"
+#include "app/keys_win32.h"
+#include "app/main_window_win32.h"
+#include "app/menus_win32.h"
 #include "app/shell.h"
 #include "board/ghost_win32.h"
+#include "imaging/schemes_win32.h"
 #include "messages/feedback_win32.h"
 #include "messages/save_report.h"
 #include "model/datafile.h"
-#include "model/status_win32.h"
-#include "trays/trays.h"
 #include "tests/shared/jigsaw_files.h"
 #include "tests/win32/imaging_fixture.h"
+#include "trays/trays.h"
+#include "winbase/status_win32.h"
 
 namespace {
 

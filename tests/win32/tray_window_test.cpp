@@ -1,9 +1,13 @@
 // tray_window_test.cpp: the tray window under Wine: lazy painting and the idle redraw, highlight and holes, scrolling by a row, presses, dragging a piece to the board, title and the full-tray box
 #include "tests/win32/imaging_fixture.h"
 
-#include "app/app_win32.h"
+#include "app/main_window_win32.h"
 #include "board/ghost_win32.h"
+#include "imaging/drawing_objects_win32.h"
+#include "imaging/piece_drawing_win32.h"
+#include "imaging/schemes_win32.h"
 #include "messages/feedback_win32.h"
+#include "trays/tray_ui.h"
 #include "trays/trays.h"
 
 namespace {
@@ -78,7 +82,7 @@ struct TrayWindow : ImagingTest {
         ASSERT_GE(jigsawStatus.pieceCount, 40);
         side = jigsawStatus.cellSize;
         jigsawStatus.selectedSlot = -1;
-        createSchemeObjects();
+        createDrawingObjects();
         tray = makeTrayGrid(4 * side + 10, 3 * side);
         ASSERT_NE(tray, nullptr);
         mainWindow = tray;
@@ -431,7 +435,7 @@ TEST_F(TrayWindow, KeptDrawingObjectsChangeNoPixel)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         makeJigsaw(200, 160, 30, c.shape, true);
-        createSchemeObjects();
+        createDrawingObjects();
         int n = jigsawStatus.cellSize;
         int pieces[] = {0, jigsawStatus.columns + 1, jigsawStatus.pieceCount - 1};
         for (int piece : pieces)
@@ -458,7 +462,7 @@ TEST_F(TrayWindow, KeptDrawingObjectsChangeNoPixel)
                     }
                     EXPECT_TRUE(drawn[0] == drawn[1]);
                 }
-        destroySchemeObjects();
+        destroyDrawingObjects();
         freeJigsawBlocks(true);
     }
     DeleteObject(brush);

@@ -5,9 +5,9 @@
 
 #include <deque>
 
-#include "app/app_win32.h"
-#include "model/status_win32.h"
+#include "app/startup_win32.h"
 #include "tests/win32/harness.h"
+#include "winbase/status_win32.h"
 
 namespace {
 

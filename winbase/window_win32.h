@@ -1,6 +1,6 @@
 // window_win32.h: what the window seams of the trays and the board do alike to their windows: the client size, scrolling the contents, setting a scroll bar
-#ifndef VEXTARI_MODEL_WINDOW_WIN32_H
-#define VEXTARI_MODEL_WINDOW_WIN32_H
+#ifndef VEXTARI_WINBASE_WINDOW_WIN32_H
+#define VEXTARI_WINBASE_WINDOW_WIN32_H
 
 #include <windows.h>
 

@@ -1,25 +1,5 @@
-// refusals.cpp: the texts that tell the player why a press was refused, and where their balloon goes
-#include "messages/refusals.h"
-
-#define TEXT_SELECT_FIRST "Select a piece in the tray first"
-#define TEXT_NOT_HERE "Not this piece's place"
-
-const char *refusalText(int refusal)
-{
-    switch (refusal) {
-    case REFUSAL_NOTHING_SELECTED:
-    case REFUSAL_HOLE_SELECTED:
-        return TEXT_SELECT_FIRST;
-    case REFUSAL_OUTSIDE_PICTURE:
-    case REFUSAL_WRONG_CELL:
-        return TEXT_NOT_HERE;
-    case REFUSAL_TURNED:
-        return "Turn this piece first: right-click it in the tray";
-    case REFUSAL_PIECES_DO_NOT_TURN:
-        return "Pieces of this jigsaw do not turn";
-    }
-    return nullptr;
-}
+// refusal_tip.cpp: where the balloon with a refused press's reason goes beside the cursor
+#include "messages/refusal_tip.h"
 
 // The stem's point lies this far right of and below the cursor's point, past
 // the arrow's tip and tail; turned above or left, it stops this short of it.

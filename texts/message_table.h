@@ -1,6 +1,6 @@
 // message_table.h: the numbered messages that the program shows
-#ifndef VEXTARI_MESSAGES_MESSAGE_TABLE_H
-#define VEXTARI_MESSAGES_MESSAGE_TABLE_H
+#ifndef VEXTARI_TEXTS_MESSAGE_TABLE_H
+#define VEXTARI_TEXTS_MESSAGE_TABLE_H
 
 // Result codes of capturing a picture and of loading a data file are message
 // numbers, so that a caller can hand them to showError unchanged.

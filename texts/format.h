@@ -1,6 +1,6 @@
 // format.h: the program's own text formatter and its number texts
-#ifndef VEXTARI_MESSAGES_FORMAT_H
-#define VEXTARI_MESSAGES_FORMAT_H
+#ifndef VEXTARI_TEXTS_FORMAT_H
+#define VEXTARI_TEXTS_FORMAT_H
 
 // Builds a text into a caller's buffer. The format begins with %p, whose two
 // arguments are the buffer and its capacity (the most characters stored, not

@@ -1,6 +1,6 @@
 // tray_window_win32.h: the tray window's handlers of paint, scrolling and button presses
-#ifndef VEXTARI_TRAYS_TRAY_WINDOW_WIN32_H
-#define VEXTARI_TRAYS_TRAY_WINDOW_WIN32_H
+#ifndef VEXTARI_APP_TRAY_WINDOW_WIN32_H
+#define VEXTARI_APP_TRAY_WINDOW_WIN32_H
 
 #include <windows.h>
 

@@ -1,12 +1,13 @@
 // picture_window_win32.cpp: the picture window's procedure, a short dispatcher onto the board's rules
 #include <windows.h>
 
+#include "app/keys_win32.h"
+#include "app/picture_window_win32.h"
 #include "board/board.h"
 #include "board/ghost_win32.h"
-#include "board/picture_window_win32.h"
-#include "imaging/imaging_win32.h"
+#include "imaging/schemes_win32.h"
 #include "messages/feedback_win32.h"
-#include "model/status_win32.h"
+#include "winbase/status_win32.h"
 
 #define GHOST_TIMER 1
 #define GHOST_TIMER_PERIOD 100
@@ -63,7 +64,7 @@ LRESULT CALLBACK pictureWindowProc(HWND window, UINT message, WPARAM wParam, LPA
 {
     int x = (short)LOWORD(lParam), y = (short)HIWORD(lParam);
     LRESULT held;
-    if (modalBoxTakes(message, lParam, &held))
+    if (forwardedToShell(message, wParam, lParam, &held))
         return held;
     switch (message) {
     case WM_CREATE:
@@ -93,13 +94,6 @@ LRESULT CALLBACK pictureWindowProc(HWND window, UINT message, WPARAM wParam, LPA
         return 0;
     case WM_PAINT:
         paintBoard(window);
-        return 0;
-    case WM_KEYDOWN:
-        keyCommand((int)wParam);
-        return 0;
-    case WM_SYSCOMMAND:
-        if (!openMenuFor(wParam, lParam))
-            break;
         return 0;
     case WM_TIMER:
         if (wParam == GHOST_TIMER)

@@ -1,7 +1,7 @@
 // message_table.cpp: the numbered messages that the program shows
-#include "messages/message_table.h"
+#include "texts/message_table.h"
 
-#include "messages/format.h"
+#include "texts/format.h"
 
 const char *const messageTable[MESSAGE_COUNT] = {
     "",

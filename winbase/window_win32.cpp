@@ -1,5 +1,5 @@
 // window_win32.cpp: the client size, scrolling and scroll bars of the tray and picture windows
-#include "model/window_win32.h"
+#include "winbase/window_win32.h"
 
 void windowClientSize(HWND window, int *width, int *height)
 {

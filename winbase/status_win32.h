@@ -3,8 +3,8 @@
 // Every _win32 file of every folder may include this header: it sits at the
 // bottom of the house with model/status.h, and includes nothing of the
 // folders above it. The globals are zero when the program starts.
-#ifndef VEXTARI_MODEL_STATUS_WIN32_H
-#define VEXTARI_MODEL_STATUS_WIN32_H
+#ifndef VEXTARI_WINBASE_STATUS_WIN32_H
+#define VEXTARI_WINBASE_STATUS_WIN32_H
 
 #include <windows.h>
 

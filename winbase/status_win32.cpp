@@ -1,5 +1,5 @@
 // status_win32.cpp: the program's windows, menus and instance
-#include "model/status_win32.h"
+#include "winbase/status_win32.h"
 
 #include "model/scroll_codes.h"
 

@@ -1,10 +1,10 @@
-// scaling_win32.cpp: drawing the whole picture scaled, fitted into a window, in the help window, and the sample piece
+// picture_drawing_win32.cpp: drawing the whole picture scaled, fitted into a window and in the help picture window
 #include <windows.h>
 
-#include "imaging/imaging_win32.h"
+#include "imaging/picture_drawing_win32.h"
 #include "imaging/scaling.h"
 #include "messages/feedback_win32.h"
-#include "model/status_win32.h"
+#include "winbase/status_win32.h"
 
 void drawScaledPicture(HDC dc, int x, int y, int w, int h, BlockHandle picture)
 {
@@ -46,14 +46,4 @@ void paintHelpPicture(HWND window)
     GetClientRect(window, &client);
     drawScaledPicture(dc, 0, 0, client.right, client.bottom, pictureHandle);
     EndPaint(window, &paint);
-}
-
-void drawSamplePiece(HWND pane)
-{
-    RECT client = {};
-    GetClientRect(pane, &client);
-    HDC dc = GetDC(pane);
-    FillRect(dc, &client, (HBRUSH)GetStockObject(WHITE_BRUSH));
-    drawPiece(SAMPLE_PIECE, dc, 0, 0, client.right, client.bottom, true, nullptr);
-    ReleaseDC(pane, dc);
 }

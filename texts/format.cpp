@@ -1,5 +1,5 @@
 // format.cpp: the program's own text formatter and its number texts
-#include "messages/format.h"
+#include "texts/format.h"
 
 #include <stdarg.h>
 

@@ -4,14 +4,14 @@
 
 #include <stdlib.h>
 
+#include "app/tray_window_win32.h"
 #include "board/board.h"
-#include "model/status_win32.h"
 #include "board/ghost_win32.h"
-#include "imaging/imaging_win32.h"
+#include "imaging/schemes_win32.h"
 #include "messages/feedback_win32.h"
 #include "model/status.h"
-#include "trays/tray_window_win32.h"
 #include "trays/trays.h"
+#include "winbase/status_win32.h"
 
 // Painting never draws a piece: it fills the damaged area and marks the
 // slots in it for the idle redraw.

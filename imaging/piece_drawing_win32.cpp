@@ -1,13 +1,13 @@
-// render_win32.cpp: drawing a piece from the picture through its outline, turned, over a brush or over the target
+// piece_drawing_win32.cpp: drawing a piece from the picture through its outline, turned, over a brush or over the target; the sample piece
 #include <windows.h>
 
 #include <stdlib.h>
 
-#include "imaging/imaging_win32.h"
+#include "imaging/piece_drawing_win32.h"
 #include "imaging/piece_mask.h"
 #include "imaging/piece_pixels.h"
 #include "messages/feedback_win32.h"
-#include "model/status_win32.h"
+#include "winbase/status_win32.h"
 
 BlockHandle rotationSource;
 BlockHandle rotationTarget;
@@ -35,7 +35,7 @@ void releaseRotationBlocks()
 // and the drawing, a 32-bit DIB section in a memory device context (the
 // background, and then the piece composed over it in memory from the mask
 // and the picture block, turned in the same pass). Made once with the
-// scheme objects at the jigsaw's cell size, since making them on every call
+// drawing objects at the jigsaw's cell size, since making them on every call
 // cost most of a drawing's time; a drawing larger than they are makes its
 // own. The drawing reaches the target in one copy.
 struct PieceWork {
@@ -185,4 +185,14 @@ void drawPiece(int piece, HDC target, int x, int y, int width, int height, bool 
     BitBlt(target, x, y, width, height, work->drawingDc, 0, 0, SRCCOPY);
     if (work == &made)
         releaseWork(work);
+}
+
+void drawSamplePiece(HWND pane)
+{
+    RECT client = {};
+    GetClientRect(pane, &client);
+    HDC dc = GetDC(pane);
+    FillRect(dc, &client, (HBRUSH)GetStockObject(WHITE_BRUSH));
+    drawPiece(SAMPLE_PIECE, dc, 0, 0, client.right, client.bottom, true, nullptr);
+    ReleaseDC(pane, dc);
 }
