@@ -26,7 +26,6 @@ void completeJigsaw()
     // Once enabled, the picture commands stay so for the rest of this jigsaw.
     EnableMenuItem(fileMenu, IDM_FULLSCREEN, MF_BYCOMMAND | MF_ENABLED);
     EnableMenuItem(fileMenu, IDM_COPY_PICTURE, MF_BYCOMMAND | MF_ENABLED);
-    DrawMenuBar(mainWindow);
     HWND full = createFullScreenWindow();
     ShowWindow(full, SW_SHOWNORMAL);
     UpdateWindow(full);

@@ -15,6 +15,7 @@
 #include "model/datafile.h"
 #include "trays/trays.h"
 #include "winbase/status_win32.h"
+#include "winbase/window_win32.h"
 
 // A one-shot timer after the tray window's activation that puts the help
 // picture back above it.
@@ -131,7 +132,7 @@ static bool onSize(HWND window, WPARAM kind)
         return false;
     if (kind == SIZE_MINIMIZED) {
         ShowWindow(pictureWindow, SW_HIDE);
-        SetWindowTextA(window, "ZKV");
+        setWindowTitle(window, "ZKV");
         return true;
     }
     if (kind == SIZE_RESTORED || kind == SIZE_MAXIMIZED) {

@@ -98,7 +98,8 @@ void refreshTrayMenu()
     }
     for (int id = IDM_COMPACT; id <= IDM_TRANSFER_ALL; id++)
         setItemState(trayMenu, id, trayMenuItemState(id));
-    DrawMenuBar(mainWindow);
+    // Nothing on the bar itself has changed: the popup is drawn afresh when
+    // it opens, and a redrawn bar would send the whole tray window again.
 }
 
 RECT workArea()

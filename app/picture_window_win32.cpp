@@ -39,16 +39,19 @@ void paintBoardBackground(HWND window, RECT *out)
     EndPaint(window, &paint);
 }
 
-// A press on the board while the tray window is in front is answered
-// without activating the picture window: the focus stays with the tray
-// window, and the piece is drawn without waiting for both windows to be
-// activated in turn and both captions repainted. From another program, or
-// on the frame, the caption or a scroll bar, the press activates as usual:
-// the window's style, which keeps a window manager's focus for a new window
-// away from it, does not keep the player's press away.
+// A press on the board or its scroll bars while the tray window is in front
+// is answered without activating the picture window: the focus stays with
+// the tray window, and the piece is drawn or the view scrolled without both
+// windows being activated in turn (the scroll hands the focus back at once)
+// and both frames sent again. From another program, or on the frame or the
+// caption, the press activates as usual: the window's style, which keeps a
+// window manager's focus for a new window away from it, does not keep the
+// player's press away.
 static LRESULT mouseActivation(LPARAM lParam)
 {
-    if (LOWORD(lParam) == HTCLIENT && mainWindow && GetForegroundWindow() == mainWindow)
+    int hit = LOWORD(lParam);
+    bool board = hit == HTCLIENT || hit == HTVSCROLL || hit == HTHSCROLL;
+    if (board && mainWindow && GetForegroundWindow() == mainWindow)
         return MA_NOACTIVATE;
     return MA_ACTIVATE;
 }

@@ -83,7 +83,6 @@ static bool setChoice(int32_t *field, int first, int choice)
     shellCheckModeItem(first + *field, false);
     *field = choice;
     shellCheckModeItem(first + choice, true);
-    shellDrawMenuBar();
     fitBoardToWindow();
     return true;
 }

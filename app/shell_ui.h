@@ -20,7 +20,6 @@ void shellComplete();
 void shellQuit();
 // Checks or unchecks item id of the Mode menu.
 void shellCheckModeItem(int id, bool checked);
-void shellDrawMenuBar();
 // Opens the help.
 void shellHelp();
 // Opens the help picture window, or shows it again.

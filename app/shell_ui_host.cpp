@@ -26,7 +26,6 @@ void shellCopyPicture() { record("copy"); }
 void shellComplete() { record("complete"); }
 void shellQuit() { record("quit"); }
 void shellCheckModeItem(int id, bool checked) { record((checked ? "check(" : "uncheck(") + std::to_string(id) + ")"); }
-void shellDrawMenuBar() { record("drawMenuBar"); }
 void shellHelp() { record("help"); }
 void shellHelpPicture() { record("helpPicture"); }
 void shellAbout() { record("about"); }

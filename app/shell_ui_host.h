@@ -6,7 +6,7 @@
 
 struct HostShellRecord {
     // Every call in order, each a word followed by a space: "save ",
-    // "check(118) ", "uncheck(116) ", "drawMenuBar " and so on; what the
+    // "check(118) ", "uncheck(116) " and so on; what the
     // rules tell the shell too: "traysChanged ", "selectionChanged ",
     // "progress(3) " with the placed count, "jigsawComplete ".
     std::string calls;

@@ -15,6 +15,7 @@
 #include "model/datafile.h"
 #include "model/shell_notices.h"
 #include "winbase/status_win32.h"
+#include "winbase/window_win32.h"
 
 void shellSave()
 {
@@ -37,12 +38,12 @@ void shellComplete() { completeJigsaw(); }
 
 void shellQuit() { quitJigsaw(); }
 
+// The check marks live in a popup, drawn afresh whenever it opens: the menu
+// bar itself has nothing new to show.
 void shellCheckModeItem(int id, bool checked)
 {
     CheckMenuItem(modeMenu, id, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
-
-void shellDrawMenuBar() { DrawMenuBar(mainWindow); }
 
 void shellHelp() { showHelp(); }
 
@@ -71,7 +72,7 @@ void shellProgressChanged()
 {
     char title[MENU_TEXT_CAPACITY + 1];
     pictureWindowTitle(title, MENU_TEXT_CAPACITY);
-    SetWindowTextA(pictureWindow, title);
+    setWindowTitle(pictureWindow, title);
 }
 
 void shellJigsawComplete() { completeJigsaw(); }

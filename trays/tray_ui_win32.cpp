@@ -22,7 +22,7 @@ void traySetScrollBar(int maximum, int page, int position)
 
 int trayScrollPosition() { return GetScrollPos(mainWindow, SB_VERT); }
 
-void traySetTitle(const char *title) { SetWindowTextA(mainWindow, title); }
+void traySetTitle(const char *title) { setWindowTitle(mainWindow, title); }
 
 void traySqueak() { playSqueak(); }
 

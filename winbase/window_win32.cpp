@@ -1,5 +1,7 @@
-// window_win32.cpp: the client size, scrolling and scroll bars of the tray and picture windows
+// window_win32.cpp: the client size, scrolling, scroll bars and titles of the tray and picture windows
 #include "winbase/window_win32.h"
+
+#include <string.h>
 
 void windowClientSize(HWND window, int *width, int *height)
 {
@@ -29,4 +31,13 @@ void setWindowScrollBar(HWND window, int bar, int maximum, int page, int positio
     info.nPage = page > 0 ? (UINT)page : 0;
     info.nPos = position;
     SetScrollInfo(window, bar, &info, TRUE);
+}
+
+void setWindowTitle(HWND window, const char *title)
+{
+    char shown[256];
+    int length = GetWindowTextA(window, shown, sizeof shown);
+    if (length < (int)sizeof shown - 1 && strcmp(shown, title) == 0)
+        return;
+    SetWindowTextA(window, title);
 }

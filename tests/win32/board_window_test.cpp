@@ -435,9 +435,10 @@ TEST_F(PictureWindow, ResizingKeepsTheViewsCentreAndMinimisingHidesTheGhost)
     EXPECT_EQ(jigsawStatus.boardClientWidth, client.right);  // the view is left alone
 }
 
-// A press on the board while the tray window is in front does not activate
-// the picture window: the tray window keeps the activation and the focus,
-// and the piece is placed. A press on a scroll bar still activates.
+// A press on the board or its scroll bars while the tray window is in front
+// does not activate the picture window: the tray window keeps the activation
+// and the focus, and the piece is placed. A press on the frame still
+// activates.
 TEST_F(PictureWindow, APressOnTheBoardLeavesTheTrayWindowActiveWithTheFocus)
 {
     open(150, 120, 30, SHAPE_TRADITIONAL2, 320, 280);
@@ -449,6 +450,8 @@ TEST_F(PictureWindow, APressOnTheBoardLeavesTheTrayWindowActiveWithTheFocus)
     EXPECT_EQ(SendMessageA(pictureWindow, WM_MOUSEACTIVATE, (WPARAM)tray, MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN)),
               MA_NOACTIVATE);
     EXPECT_EQ(SendMessageA(pictureWindow, WM_MOUSEACTIVATE, (WPARAM)tray, MAKELPARAM(HTVSCROLL, WM_LBUTTONDOWN)),
+              MA_NOACTIVATE);
+    EXPECT_EQ(SendMessageA(pictureWindow, WM_MOUSEACTIVATE, (WPARAM)tray, MAKELPARAM(HTCAPTION, WM_LBUTTONDOWN)),
               MA_ACTIVATE);
     selectPiece(7);
     POINT p = centre(7);
@@ -464,6 +467,41 @@ TEST_F(PictureWindow, APressOnTheBoardLeavesTheTrayWindowActiveWithTheFocus)
         pumpMessages();
     }
     EXPECT_TRUE(placed(7));
+    EXPECT_EQ(GetActiveWindow(), tray);
+    EXPECT_EQ(GetFocus(), tray);
+}
+
+// A press in the vertical scroll bar's trough, below the thumb, scrolls the
+// board half a page down with neither window activated, not even in passing.
+TEST_F(PictureWindow, APressInTheScrollBarScrollsWithoutActivatingEitherWindow)
+{
+    open(600, 900, 30, SHAPE_SQUARE, 320, 280);
+    SetForegroundWindow(tray);
+    SetFocus(tray);
+    pumpMessages();
+    ASSERT_EQ(GetForegroundWindow(), tray);
+    ASSERT_EQ(jigsawStatus.boardScrollY, 0);
+    SCROLLBARINFO bar = {};
+    bar.cbSize = sizeof bar;
+    ASSERT_TRUE(GetScrollBarInfo(pictureWindow, OBJID_VSCROLL, &bar));
+    SetCursorPos((bar.rcScrollBar.left + bar.rcScrollBar.right) / 2,
+                 bar.rcScrollBar.bottom - GetSystemMetrics(SM_CYVSCROLL) - 4);
+    pumpMessages();
+    SentMessages sent;
+    INPUT input[2] = {};
+    input[0].type = input[1].type = INPUT_MOUSE;
+    input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    ASSERT_EQ(SendInput(2, input, sizeof *input), 2u);
+    for (int i = 0; i < 200 && jigsawStatus.boardScrollY == 0; i++) {
+        Sleep(5);
+        pumpMessages();
+    }
+    settle();
+    EXPECT_EQ(jigsawStatus.boardScrollY, clientHeight / 2);
+    EXPECT_EQ(GetScrollPos(pictureWindow, SB_VERT), jigsawStatus.boardScrollY);
+    EXPECT_EQ(sent.count(pictureWindow, WM_ACTIVATE), 0);
+    EXPECT_EQ(sent.count(tray, WM_ACTIVATE), 0);
     EXPECT_EQ(GetActiveWindow(), tray);
     EXPECT_EQ(GetFocus(), tray);
 }

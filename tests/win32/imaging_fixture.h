@@ -158,6 +158,50 @@ inline void pumpMessages()
     }
 }
 
+// The messages sent to this thread's windows while it lives, to tell what a
+// call made the system do: WM_SETTEXT for a title, WM_NCCALCSIZE for a frame
+// laid out again (the menu bar redrawn), WM_ACTIVATE for an activation.
+struct SentMessages {
+    struct Sent {
+        HWND window;
+        UINT message;
+        WPARAM wParam;
+    };
+    std::vector<Sent> sent;
+    HHOOK hook;
+
+    SentMessages()
+    {
+        current() = this;
+        hook = SetWindowsHookExA(WH_CALLWNDPROC, seen, nullptr, GetCurrentThreadId());
+    }
+    ~SentMessages()
+    {
+        UnhookWindowsHookEx(hook);
+        current() = nullptr;
+    }
+    int count(HWND window, UINT message) const
+    {
+        int n = 0;
+        for (const Sent &s : sent)
+            n += s.window == window && s.message == message;
+        return n;
+    }
+    void clear() { sent.clear(); }
+    static SentMessages *&current()
+    {
+        static SentMessages *recorder;
+        return recorder;
+    }
+    static LRESULT CALLBACK seen(int code, WPARAM wParam, LPARAM lParam)
+    {
+        const CWPSTRUCT *s = (const CWPSTRUCT *)lParam;
+        if (code == HC_ACTION && current())
+            current()->sent.push_back({s->hwnd, s->message, s->wParam});
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+};
+
 // FNV-1a over pixels, for comparing whole drawings with the digests of
 // golden output.
 inline uint64_t pixelDigest(const std::vector<uint32_t> &pixels, uint64_t digest = 14695981039346656037ull)

@@ -6,6 +6,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,13 @@
 #include "app/main_window_win32.h"
 #include "app/menus_win32.h"
 #include "app/shell.h"
+#include "board/board.h"
 #include "board/ghost_win32.h"
 #include "imaging/schemes_win32.h"
 #include "messages/feedback_win32.h"
 #include "messages/save_report.h"
 #include "model/datafile.h"
+#include "texts/refusals.h"
 #include "tests/shared/jigsaw_files.h"
 #include "tests/win32/imaging_fixture.h"
 #include "trays/trays.h"
@@ -391,6 +394,69 @@ TEST_F(ShellWindows, CompletionEnablesThePictureCommandsAndShowsThePicture)
     EXPECT_EQ(threadWindows(), before);
     EXPECT_EQ(itemLine(fileMenu, IDM_FULLSCREEN), "&Full-screen picture  \tF2");
     EXPECT_FALSE(displayOnly);
+}
+
+// Nothing in play lays the menu bar out and draws it again: a placement's
+// counts, the Mode menu's checks and the completion's picture commands live
+// in popups. A title is set only when its text changes: a placement sets the
+// picture window's alone, a resize keeps the tray window's, and a tray, the
+// minimised window and its restore change it.
+TEST_F(ShellWindows, TheMenuBarStaysAsItIsAndOnlyAChangedTitleIsSet)
+{
+    buildJigsawWindows();
+    pumpMessages();
+    TraySlot *slots = (TraySlot *)lockBlock(trayTableHandle);
+    int piece = (slots[0] & SLOT_PIECE_MASK) - 1;
+    unlockBlock(trayTableHandle);
+    lockPieceTable(true);
+    pieceRecord(piece)->orientation = 0;
+    int x = pieceRecord(piece)->centreX - jigsawStatus.boardScrollX;
+    int y = pieceRecord(piece)->centreY - jigsawStatus.boardScrollY;
+    lockPieceTable(false);
+    std::string n = std::to_string(jigsawStatus.pieceCount);
+    std::string firstTray = "ZKV: Tray[1] to Picture", secondTray = "ZKV: Tray[2] to Picture";
+    auto size = [](WPARAM kind) { mainWindowProc(mainWindow, WM_SIZE, kind, 0); };
+    struct Step {
+        const char *what;
+        std::function<void()> act;
+        bool barDrawn;
+        int trayTitles, pictureTitles;
+        std::string trayTitle, pictureTitle;
+    };
+    const Step steps[] = {
+        {"the bar drawn, as the recorder sees it", [] { DrawMenuBar(mainWindow); }, true, 0, 0, firstTray,
+         "ZKV: Lake   (" + n + " pieces, 0 placed)"},
+        {"a placement", [&] { selectSlot(0); EXPECT_EQ(boardClick(x, y), REFUSAL_NONE); }, false, 0, 1, firstTray,
+         "ZKV: Lake   (" + n + " pieces, 1 placed)"},
+        {"a resize", [&] { size(SIZE_RESTORED); }, false, 0, 0, firstTray, ""},
+        {"the dark scheme", [] { doCommand(IDM_SCHEME_DARK); }, false, 0, 0, firstTray, ""},
+        {"outline mode", [] { doCommand(IDM_PICMODE_OUTLINE); }, false, 0, 0, firstTray, ""},
+        {"tray 2", [] { doCommand(IDM_TRAY2); }, false, 1, 0, secondTray, ""},
+        {"minimised", [&] { size(SIZE_MINIMIZED); }, false, 1, 0, "ZKV", ""},
+        {"restored", [&] { size(SIZE_RESTORED); }, false, 1, 0, secondTray, ""},
+        {"the completion",
+         [] {
+             completeJigsaw();
+             SendMessageA(FindWindowA("zkvFull", nullptr), WM_KEYDOWN, VK_SPACE, 0);
+         },
+         false, 0, 0, secondTray, ""},
+    };
+    for (const Step &s : steps) {
+        SCOPED_TRACE(s.what);
+        SentMessages sent;
+        s.act();
+        pumpMessages();
+        EXPECT_EQ(sent.count(mainWindow, WM_NCCALCSIZE) > 0, s.barDrawn);
+        EXPECT_EQ(sent.count(mainWindow, WM_SETTEXT), s.trayTitles);
+        EXPECT_EQ(sent.count(pictureWindow, WM_SETTEXT), s.pictureTitles);
+        EXPECT_EQ(windowText(mainWindow), s.trayTitle);
+        if (!s.pictureTitle.empty()) {
+            EXPECT_EQ(windowText(pictureWindow), s.pictureTitle);
+        }
+    }
+    EXPECT_EQ(itemLine(trayMenu, IDM_TRAY1), "  Tray[1] (" + std::to_string(jigsawStatus.pieceCount - 1) +
+                                                 "pcs)  \tCtrl+1");
+    EXPECT_EQ(itemLine(fileMenu, IDM_COPY_PICTURE), "&Copy picture");
 }
 
 TEST_F(ShellWindows, SaveConfirmsOrReports)
