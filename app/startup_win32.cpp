@@ -71,8 +71,9 @@ static bool drawSlice()
 
 bool drawWhileIdle()
 {
-    openIdlePage(&boardPage, pictureWindow, coverGhost);
-    openIdlePage(&trayPage, mainWindow, nullptr);
+    // A board cell is drawn over what the board shows; a tray slot covers its square.
+    openIdlePage(&boardPage, pictureWindow, coverGhost, false);
+    openIdlePage(&trayPage, mainWindow, nullptr, true);
     bool drew = drawSlice();
     closeIdlePage(&boardPage);
     closeIdlePage(&trayPage);

@@ -43,13 +43,43 @@ static bool makePage(IdlePage *page)
     return true;
 }
 
-void openIdlePage(IdlePage *page, HWND window, void (*cover)(bool hide))
+void openIdlePage(IdlePage *page, HWND window, void (*cover)(bool hide), bool opaque)
 {
     page->window = window;
     page->cover = cover;
+    page->opaque = opaque;
+    page->runCount = 0;
     page->covered = false;
     page->sized = false;
     page->valid = page->drawn = {0, 0, 0, 0};
+}
+
+static void copyToWindow(IdlePage *page, const RECT *rects, int count)
+{
+    // The platform's drawing into the page is done before it is copied.
+    GdiFlush();
+    HDC window = GetDC(page->window);
+    for (int i = 0; i < count; i++) {
+        const RECT &r = rects[i];
+        BitBlt(window, r.left, r.top, r.right - r.left, r.bottom - r.top, page->dc, r.left, r.top, SRCCOPY);
+    }
+    ReleaseDC(page->window, window);
+}
+
+// An opaque item's area joins the run it continues along a row; a full list
+// is copied out first.
+static void addRun(IdlePage *page, const RECT &area)
+{
+    RECT *last = page->runCount ? &page->runs[page->runCount - 1] : nullptr;
+    if (last && last->top == area.top && last->bottom == area.bottom && last->right == area.left) {
+        last->right = area.right;
+        return;
+    }
+    if (page->runCount == IDLE_PAGE_RUNS) {
+        copyToWindow(page, page->runs, page->runCount);
+        page->runCount = 0;
+    }
+    page->runs[page->runCount++] = area;
 }
 
 static void readWindow(HDC window, IdlePage *page, int left, int top, int right, int bottom)
@@ -74,6 +104,10 @@ IdlePage *idlePageFor(IdlePage *page, const RECT &area)
     RECT client = {0, 0, page->pixels.width, page->pixels.height}, wanted;
     if (!IntersectRect(&wanted, &area, &client))
         return page;
+    if (page->opaque) {
+        addRun(page, wanted);
+        return page;
+    }
     RECT grown;
     UnionRect(&grown, &page->valid, &wanted);
     if (!EqualRect(&grown, &page->valid)) {
@@ -102,14 +136,11 @@ IdlePage *idlePageFor(IdlePage *page, const RECT &area)
 
 void closeIdlePage(IdlePage *page)
 {
-    if (page->window && !IsRectEmpty(&page->drawn)) {
-        const RECT &d = page->drawn;
-        // The platform's drawing into the page is done before it is copied.
-        GdiFlush();
-        HDC window = GetDC(page->window);
-        BitBlt(window, d.left, d.top, d.right - d.left, d.bottom - d.top, page->dc, d.left, d.top, SRCCOPY);
-        ReleaseDC(page->window, window);
-    }
+    if (page->window && !IsRectEmpty(&page->drawn))
+        copyToWindow(page, &page->drawn, 1);
+    if (page->window && page->runCount)
+        copyToWindow(page, page->runs, page->runCount);
+    page->runCount = 0;
     if (page->covered)
         page->cover(false);
     page->window = nullptr;
