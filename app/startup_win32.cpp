@@ -8,6 +8,8 @@
 #include "app/startup_win32.h"
 #include "app/system_win32.h"
 #include "board/board.h"
+#include "board/ghost_win32.h"
+#include "imaging/idle_page_win32.h"
 #include "messages/feedback_win32.h"
 #include "model/command_line.h"
 #include "model/datafile.h"
@@ -46,9 +48,11 @@ bool registerWindowClasses(HINSTANCE instance)
 // again: a look costs more than drawing an item under Wine (a server round
 // trip, and the flush of what was drawn to the screen), so a look between
 // every two items made a page take seconds. A press waits at most a slice.
+// The slice's items are drawn into each window's page and reach the windows
+// in one copy each at its end.
 #define IDLE_SLICE_MS 4
 
-bool drawWhileIdle()
+static bool drawSlice()
 {
     LARGE_INTEGER frequency, start, now;
     QueryPerformanceFrequency(&frequency);
@@ -63,6 +67,17 @@ bool drawWhileIdle()
         if (now.QuadPart - start.QuadPart >= slice)
             return true;
     }
+}
+
+bool drawWhileIdle()
+{
+    // A board cell is drawn over what the board shows; a tray slot covers its square.
+    openIdlePage(&boardPage, pictureWindow, coverGhost, false);
+    openIdlePage(&trayPage, mainWindow, nullptr, true);
+    bool drew = drawSlice();
+    closeIdlePage(&boardPage);
+    closeIdlePage(&trayPage);
+    return drew;
 }
 
 static int runMainLoop()

@@ -25,6 +25,10 @@ struct BoardViewState {
     // window places at; -1 until a placement has been tried in this picture window.
     int nextCell = -1;
     bool redrawBusy = false; // set while the idle redraw runs
+    // Where the idle redraw resumes its scan of the visible cells, counted
+    // in reading order from the first; a paint's marks start it again from
+    // the first, so that cells are drawn in reading order.
+    int redrawCursor = 0;
 };
 extern BoardViewState boardView;
 
@@ -45,8 +49,9 @@ bool cellPosition(int col, int row, int *x, int *y);
 
 // Marks for the idle redraw the cells whose squares the rectangle touches.
 void markBoardCells(BoardRect rect);
-// Draws the first visible board cell marked for drawing, in reading order;
-// true when it drew one.
+// Draws the first visible board cell marked for drawing, in reading order
+// from where the last one was found (on from the start, back to there); true
+// when it drew one.
 bool redrawNextBoardCell();
 // Draws one cell at window position (x, y) in the given mode; a mode other
 // than placed, centre mark or outline draws nothing.

@@ -4,6 +4,7 @@
 #include "board/board.h"
 #include "board/board_ui.h"
 #include "board/ghost_win32.h"
+#include "imaging/idle_page_win32.h"
 #include "imaging/piece_drawing_win32.h"
 #include "messages/feedback_win32.h"
 #include "model/outline.h"
@@ -36,9 +37,14 @@ void boardPaintCell(int piece, int x, int y, int mode)
 {
     int side = jigsawStatus.cellSize;
     RECT cell = {x, y, x + side, y + side};
-    GhostCover cover = hideGhostOver(cell);
-    HDC dc = GetDC(pictureWindow);
-    if (mode == CELL_PLACED) {
+    // In an idle pass the cell goes to the board's page, whose pass keeps
+    // the ghost hidden; otherwise straight to the window.
+    IdlePage *page = idlePageFor(&boardPage, cell);
+    GhostCover cover = page ? GhostCover{false, 0, 0, -1} : hideGhostOver(cell);
+    HDC dc = page ? page->dc : GetDC(pictureWindow);
+    if (mode == CELL_PLACED && page) {
+        drawPieceOnPage(piece, dc, page->pixels, x, y, side, side, false, nullptr);
+    } else if (mode == CELL_PLACED) {
         drawPiece(piece, dc, x, y, side, side, false, nullptr);
     } else {
         HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
@@ -57,7 +63,8 @@ void boardPaintCell(int piece, int x, int y, int mode)
         }
         SelectObject(dc, oldBrush);
     }
-    ReleaseDC(pictureWindow, dc);
+    if (!page)
+        ReleaseDC(pictureWindow, dc);
     showGhostAgain(cover);
 }
 

@@ -28,6 +28,7 @@ void markBoardCells(BoardRect rect)
                 pieceRecord(piece)->boardRedraw = 1;
         }
     lockPieceTable(false);
+    boardView.redrawCursor = 0;
 }
 
 bool redrawNextBoardCell()
@@ -40,20 +41,30 @@ bool redrawNextBoardCell()
     lockPieceTable(true);
     int firstCol, firstRow, lastCol, lastRow;
     visibleCells(&firstCol, &firstRow, &lastCol, &lastRow);
-    for (int row = firstRow; taken < 0 && row >= 0 && row <= lastRow; row++)
-        for (int col = firstCol; col >= 0 && col <= lastCol; col++) {
-            int piece = row * js.columns + col;
-            PieceRecord *record = pieceRecord(piece);
-            if (!record->boardRedraw)
-                continue;
-            record->boardRedraw = 0;
-            visiblePosition(piece, &x, &y);
-            // A picture mode that a damaged file may hold draws the cell blank.
-            mode = record->placed ? CELL_PLACED
-                   : js.pictureMode >= CELL_BLANK && js.pictureMode <= CELL_OUTLINE ? js.pictureMode : CELL_BLANK;
-            taken = piece;
-            break;
-        }
+    // One sweep from the cursor to the last visible cell and on from the
+    // first back to the cursor: a page's cells are found without scanning
+    // the drawn ones again for every cell.
+    int across = firstCol < 0 || firstRow < 0 ? 0 : lastCol - firstCol + 1;
+    int count = across ? across * (lastRow - firstRow + 1) : 0;
+    int &cursor = boardView.redrawCursor;
+    if (cursor < 0 || cursor >= count)
+        cursor = 0;
+    for (int n = 0, k = cursor; n < count; n++, k = k + 1 < count ? k + 1 : 0) {
+        int piece = (firstRow + k / across) * js.columns + firstCol + k % across;
+        PieceRecord *record = pieceRecord(piece);
+        if (!record->boardRedraw)
+            continue;
+        record->boardRedraw = 0;
+        visiblePosition(piece, &x, &y);
+        // A picture mode that a damaged file may hold draws the cell blank.
+        mode = record->placed ? CELL_PLACED
+               : js.pictureMode >= CELL_BLANK && js.pictureMode <= CELL_OUTLINE ? js.pictureMode : CELL_BLANK;
+        taken = piece;
+        cursor = k;
+        break;
+    }
+    if (taken < 0)
+        cursor = 0;
     lockPieceTable(false);
     if (taken >= 0)
         drawBoardCell(taken, x, y, mode);

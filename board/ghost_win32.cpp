@@ -76,3 +76,12 @@ void showGhostAgain(const GhostCover &cover)
     if (cover.hidden)
         paintGhost(cover.x, cover.y, cover.piece);
 }
+
+void coverGhost(bool hide)
+{
+    static GhostCover cover;
+    if (hide)
+        cover = hideGhostOver(ghost.square);
+    else
+        showGhostAgain(cover);
+}

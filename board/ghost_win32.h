@@ -40,5 +40,8 @@ struct GhostCover {
 // coordinates); showGhostAgain then puts it back where it was.
 GhostCover hideGhostOver(const RECT &area);
 void showGhostAgain(const GhostCover &cover);
+// The cover of the board's idle page: true hides the ghost wherever it is,
+// false shows it again.
+void coverGhost(bool hide);
 
 #endif

@@ -125,7 +125,8 @@ static bool solidColour(HBRUSH brush, uint32_t *pixel)
     return true;
 }
 
-void drawPiece(int piece, HDC target, int x, int y, int width, int height, bool centred, HBRUSH brush)
+static void drawPieceTo(int piece, HDC target, const PixelPage *page, int x, int y, int width, int height,
+                        bool centred, HBRUSH brush)
 {
     PieceOutline *outline = preparePieceOutline(piece, width, height, centred);
     int rotation = outline->rotation;
@@ -154,11 +155,15 @@ void drawPiece(int piece, HDC target, int x, int y, int width, int height, bool 
 
     PieceComposition c = {};
     c.fill = brush && solidColour(brush, &c.background);
+    // A pattern brush is laid from the drawing's corner, so it is always
+    // drawn in the work section.
+    bool inPlace = page && (!brush || c.fill) && x >= 0 && y >= 0 && x + width <= page->width &&
+                   y + height <= page->height;
     if (brush && !c.fill) {
         HGDIOBJ old = SelectObject(work->drawingDc, brush);
         PatBlt(work->drawingDc, 0, 0, width, height, PATCOPY);
         SelectObject(work->drawingDc, old);
-    } else if (!brush) {
+    } else if (!brush && !inPlace) {
         BitBlt(work->drawingDc, 0, 0, width, height, target, x, y, SRCCOPY);
     }
     // The platform's drawing is done before the pixels are read.
@@ -176,15 +181,27 @@ void drawPiece(int piece, HDC target, int x, int y, int width, int height, bool 
     c.width = width;
     c.height = height;
     c.rotation = rotation;
-    c.out = work->drawing;
-    c.outStride = work->side;
+    c.out = inPlace ? page->bits + (ptrdiff_t)y * page->width + x : work->drawing;
+    c.outStride = inPlace ? page->width : work->side;
     composePiece(c);
     if (block)
         unlockBlock(pictureHandle);
 
-    BitBlt(target, x, y, width, height, work->drawingDc, 0, 0, SRCCOPY);
+    if (!inPlace)
+        BitBlt(target, x, y, width, height, work->drawingDc, 0, 0, SRCCOPY);
     if (work == &made)
         releaseWork(work);
+}
+
+void drawPiece(int piece, HDC target, int x, int y, int width, int height, bool centred, HBRUSH brush)
+{
+    drawPieceTo(piece, target, nullptr, x, y, width, height, centred, brush);
+}
+
+void drawPieceOnPage(int piece, HDC page, const PixelPage &pixels, int x, int y, int width, int height, bool centred,
+                     HBRUSH brush)
+{
+    drawPieceTo(piece, page, &pixels, x, y, width, height, centred, brush);
 }
 
 void drawSamplePiece(HWND pane)

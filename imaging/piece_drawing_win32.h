@@ -18,6 +18,17 @@ extern BlockHandle rotationTarget;
 // rectangle at (x, y) of target, turned by its orientation, over brush or,
 // without one, over what the target shows there. The target is written once.
 void drawPiece(int piece, HDC target, int x, int y, int width, int height, bool centred, HBRUSH brush);
+// The pixels of a 32-bit DIB section selected into a memory context: rows
+// from the top, width pixels apart.
+struct PixelPage {
+    uint32_t *bits;
+    int width, height;
+};
+// drawPiece into the memory context page, whose section's pixels pixels
+// are: a piece that lies wholly on the page, over no brush or a solid one,
+// is composed there in place, without a copy in or out.
+void drawPieceOnPage(int piece, HDC page, const PixelPage &pixels, int x, int y, int width, int height, bool centred,
+                     HBRUSH brush);
 void createRotationBlocks();
 void releaseRotationBlocks();
 // A width x height DIB section of 32-bit pixels, rows from the top, and its

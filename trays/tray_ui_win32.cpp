@@ -1,6 +1,7 @@
 // tray_ui_win32.cpp: the Win32 side of the tray window's seam: drawing a slot, the scroll bar, the title, the squeak and the full-tray box
 #include <windows.h>
 
+#include "imaging/idle_page_win32.h"
 #include "imaging/piece_drawing_win32.h"
 #include "imaging/schemes_win32.h"
 #include "messages/feedback_win32.h"
@@ -33,18 +34,24 @@ void drawTraySlot(int piece, int x, int y, bool highlighted)
     const JigsawStatus &js = jigsawStatus;
     int s = js.cellSize;
     HBRUSH trayBrush = schemeBrushes[traySchemeIndex(js.colourScheme, js.currentTray)];
-    HDC dc = GetDC(mainWindow);
+    RECT square = {x, y, x + s, y + s};
+    // In an idle pass the square goes to the tray window's page.
+    IdlePage *page = idlePageFor(&trayPage, square);
+    HDC dc = page ? page->dc : GetDC(mainWindow);
     if (piece < 0) {
-        RECT square = {x, y, x + s, y + s};
         FillRect(dc, &square, trayBrush);
     } else {
         HBRUSH background = highlighted ? (HBRUSH)GetStockObject(WHITE_BRUSH) : trayBrush;
-        drawPiece(piece, dc, x, y, s, s, js.pieceShape != SHAPE_SQUARE, background);
+        if (page)
+            drawPieceOnPage(piece, dc, page->pixels, x, y, s, s, js.pieceShape != SHAPE_SQUARE, background);
+        else
+            drawPiece(piece, dc, x, y, s, s, js.pieceShape != SHAPE_SQUARE, background);
         if (highlighted) {
             HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
             Rectangle(dc, x, y, x + s, y + s);
             SelectObject(dc, oldBrush);
         }
     }
-    ReleaseDC(mainWindow, dc);
+    if (!page)
+        ReleaseDC(mainWindow, dc);
 }

@@ -3,9 +3,11 @@
 
 #include <string>
 
+#include "app/startup_win32.h"
 #include "board/board.h"
 #include "board/ghost_win32.h"
 #include "imaging/drawing_objects_win32.h"
+#include "imaging/idle_page_win32.h"
 #include "imaging/piece_drawing_win32.h"
 #include "messages/save_report.h"
 #include "model/datafile.h"
@@ -504,6 +506,67 @@ TEST_F(PictureWindow, APressInTheScrollBarScrollsWithoutActivatingEitherWindow)
     EXPECT_EQ(sent.count(tray, WM_ACTIVATE), 0);
     EXPECT_EQ(GetActiveWindow(), tray);
     EXPECT_EQ(GetFocus(), tray);
+}
+
+// The idle passes draw the cells into the board's page and copy it to the
+// window once a pass. In passes of a few cells, each reading what an earlier
+// one drew, with cells cut by every edge and the view scrolled between two
+// passes, and in the main loop's passes under the ghost, the board shows what
+// the same cells drawn one by one on the window show.
+TEST_F(PictureWindow, IdlePassesThroughThePageDrawTheSamePixelsAsCellByCell)
+{
+    open(900, 700, 30, SHAPE_TRADITIONAL2, 420, 360);
+    for (int piece = 0; piece < jigsawStatus.pieceCount; piece += 3) {
+        lockPieceTable(true);
+        pieceRecord(piece)->placed = 1;
+        pieceRecord(piece)->orientation = 0;
+        lockPieceTable(false);
+    }
+    auto drawInPasses = [&](bool paged) {
+        jigsawStatus.boardScrollX = 47;
+        jigsawStatus.boardScrollY = 31;
+        updateBoardScrollBar(true);
+        updateBoardScrollBar(false);
+        InvalidateRect(pictureWindow, nullptr, FALSE);
+        pumpMessages();
+        int passes = 0;
+        for (bool more = true; more; passes++) {
+            if (passes == 3)
+                SendMessageA(pictureWindow, WM_VSCROLL, SB_LINEDOWN, 0);
+            if (paged)
+                openIdlePage(&boardPage, pictureWindow, coverGhost, false);
+            more = false;
+            for (int cell = 0; cell < 10 && (more = redrawNextBoardCell()); cell++)
+                ;
+            if (paged)
+                closeIdlePage(&boardPage);
+        }
+        EXPECT_GT(passes, 10);
+        return pixels();
+    };
+    POINT mouse = {97, 61}, screen = mouse;
+    ClientToScreen(pictureWindow, &screen);
+    SetCursorPos(screen.x, screen.y);
+    for (bool withGhost : {false, true})
+        for (int mode : {CELL_CENTRE_MARK, CELL_OUTLINE}) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << (withGhost ? ", ghost shown" : ""));
+            jigsawStatus.pictureMode = mode;
+            EXPECT_TRUE(drawInPasses(true) == drawInPasses(false)) << "in passes of ten cells";
+            if (withGhost) {
+                selectPiece(4);
+                SendMessageA(pictureWindow, WM_MOUSEMOVE, 0, point(mouse));
+                ASSERT_TRUE(ghost.shown);
+            }
+            repaintAll();
+            std::vector<uint32_t> cellByCell = pixels();
+            InvalidateRect(pictureWindow, nullptr, FALSE);
+            pumpMessages();
+            while (drawWhileIdle())
+                ;
+            EXPECT_EQ(ghost.shown, withGhost);
+            EXPECT_TRUE(pixels() == cellByCell) << "in the main loop's passes";
+            trackGhost(0, 0, false);
+        }
 }
 
 // Each scheme and picture mode, with some pieces placed and the ghost of a

@@ -2,8 +2,10 @@
 #include "tests/win32/imaging_fixture.h"
 
 #include "app/main_window_win32.h"
+#include "app/startup_win32.h"
 #include "board/ghost_win32.h"
 #include "imaging/drawing_objects_win32.h"
+#include "imaging/idle_page_win32.h"
 #include "imaging/piece_drawing_win32.h"
 #include "imaging/schemes_win32.h"
 #include "messages/feedback_win32.h"
@@ -467,6 +469,49 @@ TEST_F(TrayWindow, KeptDrawingObjectsChangeNoPixel)
     }
     DeleteObject(brush);
     EXPECT_TRUE(seenBoxes().empty());
+}
+
+// The idle passes draw the slots into the tray window's page and copy the
+// runs they make: in passes of a few slots, with a hole and the selected
+// slot, the tray window shows what the slots drawn one by one show.
+TEST_F(TrayWindow, IdlePassesThroughThePageDrawTheSamePixelsAsSlotBySlot)
+{
+    openTray();
+    drawAll();
+    selectSlot(2);
+    int piece = selectedPiece();
+    lockPieceTable(true);
+    pieceRecord(piece)->placed = 1;
+    lockPieceTable(false);
+    jigsawStatus.piecesPlaced = 1;
+    removeSelectedPiece();
+    selectSlot(6);
+    RECT client;
+    GetClientRect(tray, &client);
+    auto all = [&] {
+        HDC dc = GetDC(tray);
+        std::vector<uint32_t> pixels = readPixels(dc, 0, 0, client.right, client.bottom);
+        ReleaseDC(tray, dc);
+        return pixels;
+    };
+    std::vector<uint32_t> slotBySlot = all();
+    InvalidateRect(tray, nullptr, FALSE);
+    UpdateWindow(tray);
+    int passes = 0;
+    for (bool more = true; more; passes++) {
+        openIdlePage(&trayPage, tray, nullptr, true);
+        more = false;
+        for (int slot = 0; slot < 5 && (more = redrawNextTraySlot()); slot++)
+            ;
+        closeIdlePage(&trayPage);
+    }
+    EXPECT_EQ(passes, 3);
+    EXPECT_TRUE(all() == slotBySlot) << "in passes of five slots";
+    InvalidateRect(tray, nullptr, FALSE);
+    UpdateWindow(tray);
+    while (drawWhileIdle())
+        ;
+    EXPECT_TRUE(all() == slotBySlot) << "in the main loop's passes";
 }
 
 // Each scheme, painted and drawn by the idle redraw with a piece selected
