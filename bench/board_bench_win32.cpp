@@ -206,10 +206,12 @@ int firstTraySlotOf(int piece)
     return found;
 }
 
-// The second press of a pair, sent from a thread of its own as soon as the
+// The second press of a pair, sent from a thread of its own 20 ms after the
 // first press has placed its piece: the 20th piece's press starts the
 // automatic save, and the press that follows it at once is timed until its
 // piece is drawn.
+#define FOLLOWING_PRESS_MS 20
+
 struct FollowingPress {
     volatile uint8_t *firstPlaced;
     int slot, x, y;
@@ -219,8 +221,14 @@ struct FollowingPress {
 DWORD WINAPI pressAfterTheFirst(void *parameter)
 {
     FollowingPress *next = (FollowingPress *)parameter;
+    Clock::time_point start = Clock::now();
     while (!*next->firstPlaced)
-        Sleep(0);
+        if (since(start) > 3e6)
+            return 0;
+        else
+            Sleep(0);
+    // A player's next press comes some milliseconds after the last.
+    Sleep(FOLLOWING_PRESS_MS);
     jigsawStatus.currentTray = 0;
     jigsawStatus.selectedSlot = next->slot;
     next->sent = Clock::now();
@@ -235,7 +243,9 @@ void benchPressAfterAutosave(int pairs, double placement)
 {
     const JigsawStatus &js = jigsawStatus;
     int firstCol, firstRow, lastCol, lastRow;
+    lockPieceTable(true);
     visibleCells(&firstCol, &firstRow, &lastCol, &lastRow);
+    lockPieceTable(false);
     std::vector<int> pieces;
     for (int row = firstRow + 17; row < lastRow && (int)pieces.size() < 2 * pairs; row++)
         for (int col = firstCol + 1; col < lastCol && (int)pieces.size() < 2 * pairs; col++)
