@@ -90,6 +90,7 @@ void startJigsaw()
 // older status is told once. True when the caller goes on.
 static bool saveBeforeLeaving(const char *question)
 {
+    finishAutosave();
     bool saved = saveJigsaw(dataFileName);
     tellSave(mainWindow, saved, MSG_SAVE_FAILED, dataFileName, false);
     return saved || askQuery(mainWindow, question, false);
@@ -167,6 +168,8 @@ static bool onActivate(HWND window, WPARAM state)
 // The session ends without a close request: keep what was played.
 static void onEndSession(WPARAM ending)
 {
+    // Nothing is told at the session's end: the save waits for a running
+    // automatic save without telling it.
     if (ending && jigsawOpen)
         saveJigsaw(dataFileName);
 }
@@ -216,6 +219,9 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         return 0;
     case WM_ENDSESSION:
         onEndSession(wParam);
+        return 0;
+    case WM_WORKER_DONE:
+        finishAutosave();
         return 0;
     case WM_KEYDOWN:
         if (keyCommand((int)wParam))

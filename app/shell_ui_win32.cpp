@@ -9,6 +9,7 @@
 #include "app/shell.h"
 #include "app/shell_ui.h"
 #include "app/window_order_win32.h"
+#include "board/board.h"
 #include "board/ghost_win32.h"
 #include "imaging/clipboard_win32.h"
 #include "messages/feedback_win32.h"
@@ -19,6 +20,7 @@
 
 void shellSave()
 {
+    finishAutosave();
     // A backup left holding an older status is told in the confirmation's place.
     if (!tellSave(mainWindow, saveJigsaw(dataFileName), MSG_SAVE_FAILED, dataFileName, true))
         showConfirm(mainWindow, "Current jigsaw status saved");

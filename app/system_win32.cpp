@@ -1,4 +1,4 @@
-// system_win32.cpp: the core's seam on Windows: movable global memory, unshared files, the game's cursor and error boxes
+// system_win32.cpp: the core's seam on Windows: movable global memory, unshared files, a worker thread, the game's cursor and error boxes
 #include <windows.h>
 
 #include "app/system_win32.h"
@@ -164,6 +164,42 @@ bool fileExists(const char *name)
 }
 
 bool nameTaken(const char *name) { return GetFileAttributesA(name) != INVALID_FILE_ATTRIBUTES; }
+
+struct SystemWorker {
+    void (*work)(void *);
+    void *argument;
+    HANDLE thread;
+};
+
+static DWORD WINAPI runWorker(void *parameter)
+{
+    SystemWorker *worker = (SystemWorker *)parameter;
+    worker->work(worker->argument);
+    PostMessageA(mainWindow, WM_WORKER_DONE, 0, 0);
+    return 0;
+}
+
+WorkerHandle startWorker(void (*work)(void *), void *argument)
+{
+    SystemWorker *worker = new SystemWorker{work, argument, nullptr};
+    worker->thread = CreateThread(nullptr, 0, runWorker, worker, 0, nullptr);
+    if (!worker->thread) {
+        delete worker;
+        return nullptr;
+    }
+    return worker;
+}
+
+bool workerFinished(WorkerHandle worker) { return WaitForSingleObject(worker->thread, 0) == WAIT_OBJECT_0; }
+
+void joinWorker(WorkerHandle worker)
+{
+    if (!worker)
+        return;
+    WaitForSingleObject(worker->thread, INFINITE);
+    CloseHandle(worker->thread);
+    delete worker;
+}
 
 unsigned long (*checkedCallFailure)(int call);
 

@@ -12,7 +12,9 @@
 // with the ghost shown (hide, save, draw) is quoted against two BitBlts, and
 // so is a mouse move of a drag from the tray window over the board, which the
 // tray window follows with the capture.
-// Usage: wine board_bench.exe [repaints] [moves] [placements].
+// A press right after the 20th piece, whose press starts the automatic save,
+// is timed likewise and quoted against the placement's median.
+// Usage: wine board_bench.exe [repaints] [moves] [placements] [pairs].
 #include <windows.h>
 
 #include <algorithm>
@@ -28,6 +30,7 @@
 #include "board/ghost_win32.h"
 #include "imaging/drawing_objects_win32.h"
 #include "imaging/piece_drawing_win32.h"
+#include "model/datafile.h"
 #include "model/grid.h"
 #include "model/random.h"
 #include "model/status.h"
@@ -37,6 +40,9 @@
 namespace {
 
 typedef std::chrono::steady_clock Clock;
+
+// The automatic save of the pair just timed has written its file.
+void waitForSavesOfTheBench() { finishAutosave(); }
 
 double since(Clock::time_point start)
 {
@@ -133,7 +139,7 @@ static int selectInFirstTray(int piece)
 // Presses on the cells of unplaced pieces in the view's top-left part, each
 // piece selected first with the tray window active, as after a click in the
 // tray; timed from the press until the piece is drawn in its cell.
-void benchPlacements(int placements, double pieceAlone)
+double benchPlacements(int placements, double pieceAlone)
 {
     const JigsawStatus &js = jigsawStatus;
     std::vector<int> pieces;
@@ -178,13 +184,120 @@ void benchPlacements(int placements, double pieceAlone)
     std::sort(times.begin(), times.end());
     if (times.empty()) {
         printf("placement: no press reached the board (%d missed)\n", missed);
-        return;
+        return 0;
     }
     double median = times[times.size() / 2];
     printf("placement, press to piece drawn: median %.2f ms of %zu (%d missed), slowest %.2f ms; the piece's "
            "drawing alone %.3f ms, ratio %.1f; focus %s the tray window\n",
            median, times.size(), missed, times.back(), pieceAlone / 1000, median * 1000 / pieceAlone,
            GetFocus() == mainWindow ? "in" : "NOT in");
+    return median;
+}
+
+// The slot of tray 1 that holds the piece, -1 when none does.
+int firstTraySlotOf(int piece)
+{
+    TraySlot *slots = (TraySlot *)lockBlock(trayTableHandle);
+    int found = -1;
+    for (int slot = 0; slot < jigsawStatus.slotsUsed[0] && found < 0; slot++)
+        if ((slots[slot] & SLOT_PIECE_MASK) == piece + 1)
+            found = slot;
+    unlockBlock(trayTableHandle);
+    return found;
+}
+
+// The second press of a pair, sent from a thread of its own 20 ms after the
+// first press has placed its piece: the 20th piece's press starts the
+// automatic save, and the press that follows it at once is timed until its
+// piece is drawn.
+#define FOLLOWING_PRESS_MS 20
+
+struct FollowingPress {
+    volatile uint8_t *firstPlaced;
+    int slot, x, y;
+    Clock::time_point sent;
+};
+
+DWORD WINAPI pressAfterTheFirst(void *parameter)
+{
+    FollowingPress *next = (FollowingPress *)parameter;
+    Clock::time_point start = Clock::now();
+    while (!*next->firstPlaced)
+        if (since(start) > 3e6)
+            return 0;
+        else
+            Sleep(0);
+    // A player's next press comes some milliseconds after the last.
+    Sleep(FOLLOWING_PRESS_MS);
+    jigsawStatus.currentTray = 0;
+    jigsawStatus.selectedSlot = next->slot;
+    next->sent = Clock::now();
+    press(next->x, next->y, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+    return 0;
+}
+
+// Pairs of presses on the cells of unplaced pieces below those of
+// benchPlacements, the first of each the 20th piece, saved to a data file
+// in the current directory.
+void benchPressAfterAutosave(int pairs, double placement)
+{
+    const JigsawStatus &js = jigsawStatus;
+    int firstCol, firstRow, lastCol, lastRow;
+    lockPieceTable(true);
+    visibleCells(&firstCol, &firstRow, &lastCol, &lastRow);
+    lockPieceTable(false);
+    std::vector<int> pieces;
+    for (int row = firstRow + 17; row < lastRow && (int)pieces.size() < 2 * pairs; row++)
+        for (int col = firstCol + 1; col < lastCol && (int)pieces.size() < 2 * pairs; col++)
+            if (firstTraySlotOf(row * js.columns + col) >= 0)
+                pieces.push_back(row * js.columns + col);
+    lockPieceTable(true);
+    for (int piece : pieces)
+        pieceRecord(piece)->placed = 0;
+    lockPieceTable(false);
+    static char name[] = "BENCH.ZKV";
+    dataFileName = name;
+    std::vector<double> times;
+    for (size_t i = 0; i + 1 < pieces.size(); i += 2) {
+        int first = pieces[i], second = pieces[i + 1];
+        SetForegroundWindow(mainWindow);
+        SetFocus(mainWindow);
+        while (loopPass())
+            ;
+        jigsawStatus.piecesPlaced = 19;
+        selectInFirstTray(first);
+        FollowingPress next = {};
+        lockPieceTable(true);
+        next.firstPlaced = &pieceRecord(first)->placed;
+        int x = pieceRecord(first)->centreX - js.boardScrollX, y = pieceRecord(first)->centreY - js.boardScrollY;
+        next.x = pieceRecord(second)->centreX - js.boardScrollX;
+        next.y = pieceRecord(second)->centreY - js.boardScrollY;
+        lockPieceTable(false);
+        next.slot = firstTraySlotOf(second);
+        press(x, y, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+        HANDLE thread = CreateThread(nullptr, 0, pressAfterTheFirst, &next, 0, nullptr);
+        Clock::time_point start = Clock::now();
+        while (!isPlaced(second) && since(start) < 3e6)
+            loopPass();
+        GdiFlush();
+        WaitForSingleObject(thread, INFINITE);
+        CloseHandle(thread);
+        if (isPlaced(second))
+            times.push_back(since(next.sent) / 1000);
+        waitForSavesOfTheBench();
+    }
+    DeleteFileA(name);
+    DeleteFileA("BENCH.ZKV.BAK");
+    dataFileName = nullptr;
+    std::sort(times.begin(), times.end());
+    if (times.empty()) {
+        printf("press after the autosave: no press reached the board\n");
+        return;
+    }
+    double median = times[times.size() / 2];
+    printf("press right after the 20th piece's autosave, press to piece drawn: min %.2f / median %.2f / max %.2f ms "
+           "of %zu; ratio of the median to a placement's %.1f\n",
+           times.front(), median, times.back(), times.size(), median / placement);
 }
 
 } // namespace
@@ -194,6 +307,7 @@ int main(int argc, char **argv)
     int repaints = argc > 1 ? atoi(argv[1]) : 3;
     int moves = argc > 2 ? atoi(argv[2]) : 2000;
     int placements = argc > 3 ? atoi(argv[3]) : 100;
+    int pairs = argc > 4 ? atoi(argv[4]) : 15;
     appInstance = GetModuleHandleA(nullptr);
     registerWindowClasses(appInstance);
     if (!makeJigsaw()) {
@@ -279,7 +393,9 @@ int main(int argc, char **argv)
     printf("  ratio to the floor: %.1f x BitBlt of a cell; a page of %ld cells in %.1f ms, its BitBlts %.1f ms\n",
            perCell / perBlit, cells / repaints, repaint / repaints / 1000, blits / repaints / 1000);
 
-    benchPlacements(placements, pieces);
+    double placement = benchPlacements(placements, pieces);
+    if (placement > 0)
+        benchPressAfterAutosave(pairs, placement);
 
     // Mouse moves with the ghost shown: hide, save, draw; unturned and turned.
     int piece = js.columns * 60 + 60;

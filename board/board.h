@@ -61,8 +61,15 @@ void drawBoardCell(int piece, int x, int y, int mode);
 // has sounded the squeak.
 // A button press in the picture window at client position (x, y).
 int boardClick(int x, int y);
-// Tries to place the selected piece in cell (col, row).
+// Tries to place the selected piece in cell (col, row). Every 20th piece
+// starts the automatic save, which runs beside play (a background save,
+// model/datafile.h); the last piece waits for it before the completion.
 int placePiece(int col, int row);
+// Waits for an automatic save still running and tells its result
+// (boardAutosaved), once; nothing when there is none. Every other save, and
+// leaving the jigsaw, comes after it; the tray window calls it when told
+// that the save's worker has finished.
+void finishAutosave();
 // A double click in the tray window: tries the selected piece at the next cell.
 int placeAtNextCell();
 

@@ -40,6 +40,25 @@ int boardClick(int x, int y)
     return REFUSAL_OUTSIDE_PICTURE;
 }
 
+void finishAutosave()
+{
+    bool saved;
+    if (takeBackgroundSaveResult(&saved))
+        boardAutosaved(saved);
+}
+
+// The snapshot is written beside play; without one (no memory, no thread)
+// the save runs in line as it always could. A save that has already
+// finished is told at once.
+static void startAutosave()
+{
+    finishAutosave();
+    if (!startBackgroundSave(dataFileName))
+        boardAutosaved(saveJigsaw(dataFileName));
+    else if (!backgroundSaveRunning())
+        finishAutosave();
+}
+
 int placePiece(int col, int row)
 {
     JigsawStatus &js = jigsawStatus;
@@ -69,9 +88,13 @@ int placePiece(int col, int row)
     shellProgressChanged();
     bool last = js.piecesPlaced >= js.pieceCount;
     if (js.piecesPlaced % AUTOSAVE_EVERY == 0 || last)
-        boardAutosaved(saveJigsaw(dataFileName));
-    if (last)
+        startAutosave();
+    if (last) {
+        // The completion is shown over a jigsaw that is saved, or whose
+        // failed save has been told.
+        finishAutosave();
         shellJigsawComplete();
+    }
     return REFUSAL_NONE;
 }
 

@@ -39,15 +39,6 @@ static BlockHandle readBlock(FileHandle file, uint32_t size, int *code)
     return block;
 }
 
-// Writes the first size bytes of the block in one write.
-static bool writeBlock(FileHandle file, BlockHandle handle, uint32_t size)
-{
-    void *data = lockBlock(handle);
-    bool written = data && writeFile(file, data, size);
-    unlockBlock(handle);
-    return written;
-}
-
 // ------------------------------------------------------------------ checks
 
 static uint64_t pieceTableNeed()
@@ -290,6 +281,7 @@ const char *loadRefusal;
 
 int loadJigsaw(const char *name)
 {
+    waitForBackgroundSave();
     loadRefusal = nullptr;
     if (!name)
         return MSG_CANNOT_OPEN_FILE;
@@ -310,33 +302,50 @@ int loadJigsaw(const char *name)
 
 SaveNote saveNote;
 
-static void noteSave(int message, const char *name)
+static void noteSave(SaveNote *note, int message, const char *name)
 {
-    saveNote.message = message;
-    formatText("%p%s", saveNote.name, BACKUP_NAME_LENGTH, name);
+    note->message = message;
+    formatText("%p%s", note->name, BACKUP_NAME_LENGTH, name);
 }
+
+// What a save writes: the record, whose three size fields it sets, and the
+// bytes of the three blocks, each written in one write. A missing block
+// (null) fails its write.
+struct SaveSource {
+    JigsawStatus *record;
+    const void *pieces;
+    uint32_t pieceBytes;
+    const void *trays;
+    uint32_t trayBytes;
+    const void *picture;
+    uint32_t pictureBytes;
+    bool busyCursor; // the save in line shows it, the background save does not
+};
+
+static bool writeBytes(FileHandle file, const void *data, uint32_t size) { return data && writeFile(file, data, size); }
 
 // Writes the whole jigsaw under the temporary name and flushes it; on any
 // failure the temporary file is removed again.
-static bool writeJigsawFile(const char *temporary, bool *created)
+static bool writeJigsawFile(const char *temporary, const SaveSource &source, SaveNote *note, bool *created)
 {
     FileHandle file = createFileForWriting(temporary);
     if (!file) {
         // A file that an interrupted save left would have been replaced:
         // what is still there stands in the way of every save.
         if (nameTaken(temporary))
-            noteSave(MSG_TEMPORARY_BLOCKED, temporary);
+            noteSave(note, MSG_TEMPORARY_BLOCKED, temporary);
         return false;
     }
     *created = true;
-    JigsawStatus &js = jigsawStatus;
-    js.pieceTableSize = blockSize(pieceTableHandle);
-    js.trayTableSize = blockSize(trayTableHandle);
-    js.pictureSize = blockSize(pictureHandle);
-    setBusyCursor(true);
-    bool written = writeFile(file, &js, sizeof js) && writeBlock(file, pieceTableHandle, js.pieceTableSize)
-                   && writeBlock(file, trayTableHandle, js.trayTableSize)
-                   && writeBlock(file, pictureHandle, js.pictureSize) && writeFile(file, &js.magic, sizeof js.magic)
+    JigsawStatus &js = *source.record;
+    js.pieceTableSize = source.pieceBytes;
+    js.trayTableSize = source.trayBytes;
+    js.pictureSize = source.pictureBytes;
+    if (source.busyCursor)
+        setBusyCursor(true);
+    bool written = writeFile(file, &js, sizeof js) && writeBytes(file, source.pieces, js.pieceTableSize)
+                   && writeBytes(file, source.trays, js.trayTableSize)
+                   && writeBytes(file, source.picture, js.pictureSize) && writeFile(file, &js.magic, sizeof js.magic)
                    && flushFile(file);
     bool closed = closeFile(file);
     if (written && closed)
@@ -366,7 +375,8 @@ static bool keepAsBackupToBe(const char *name, const char *backupToBe)
 // name that cannot be made) keeps what it held and does not cost the player
 // the save, but is noted. Neither the temporary file nor the second name is
 // left.
-static bool placeNewFile(const char *name, const char *temporary, const char *backupToBe, const char *backup)
+static bool placeNewFile(const char *name, const char *temporary, const char *backupToBe, const char *backup,
+                         SaveNote *note)
 {
     bool previous = fileExists(name);
     bool rotating = previous && keepAsBackupToBe(name, backupToBe);
@@ -383,15 +393,18 @@ static bool placeNewFile(const char *name, const char *temporary, const char *ba
     if (fileExists(backupToBe))
         deleteFile(backupToBe);
     if (previous)
-        noteSave(MSG_BACKUP_NOT_KEPT, backup);
+        noteSave(note, MSG_BACKUP_NOT_KEPT, backup);
     return true;
 }
 
-bool saveJigsaw(const char *name)
+// A name whose backup name keeps its ".BAK".
+static bool savableName(const char *name) { return name && *name && strlen(name) <= DATA_NAME_LENGTH; }
+
+// The save proper, from source to name, with what it finds in note.
+static bool saveFrom(const char *name, const SaveSource &source, SaveNote *note)
 {
-    noteSave(MSG_NONE, "");
-    // A longer name would lose the ".BAK" of its backup name.
-    if (!name || !*name || strlen(name) > DATA_NAME_LENGTH)
+    noteSave(note, MSG_NONE, "");
+    if (!savableName(name))
         return false;
     char backup[BACKUP_NAME_LENGTH + 1];
     char backupToBe[BACKUP_NAME_LENGTH + 1];
@@ -402,8 +415,129 @@ bool saveJigsaw(const char *name)
     // The busy cursor comes on once the new file exists (writeJigsawFile)
     // and goes off at the end, whatever happened in between.
     bool created = false;
-    bool saved = writeJigsawFile(temporary, &created) && placeNewFile(name, temporary, backupToBe, backup);
-    if (created)
+    bool saved = writeJigsawFile(temporary, source, note, &created)
+                 && placeNewFile(name, temporary, backupToBe, backup, note);
+    if (created && source.busyCursor)
         setBusyCursor(false);
     return saved;
+}
+
+bool saveJigsaw(const char *name)
+{
+    waitForBackgroundSave();
+    SaveSource source = {&jigsawStatus,
+                         lockBlock(pieceTableHandle),
+                         blockSize(pieceTableHandle),
+                         lockBlock(trayTableHandle),
+                         blockSize(trayTableHandle),
+                         lockBlock(pictureHandle),
+                         blockSize(pictureHandle),
+                         true};
+    bool saved = saveFrom(name, source, &saveNote);
+    unlockBlock(pieceTableHandle);
+    unlockBlock(trayTableHandle);
+    unlockBlock(pictureHandle);
+    return saved;
+}
+
+// ------------------------------------------------------- background save
+
+// The snapshot that a background save writes, and what came of it. Only the
+// worker touches it between its start and waitForBackgroundSave.
+static struct {
+    WorkerHandle worker;
+    JigsawStatus record;
+    BlockHandle pieces; // copies of the two tables
+    BlockHandle trays;
+    char name[DATA_NAME_LENGTH + 1];
+    SaveSource source;
+    bool saved;
+    SaveNote note;
+    bool finished; // a result not yet taken
+} background;
+
+static void writeInBackground(void *)
+{
+    background.saved = saveFrom(background.name, background.source, &background.note);
+}
+
+// A copy of the block's first length bytes, or null.
+static BlockHandle copyOfBlock(BlockHandle block, uint32_t length)
+{
+    BlockHandle copy = allocBlock(length, false);
+    if (copy) {
+        memcpy(lockBlock(copy), lockBlock(block), length);
+        unlockBlock(block);
+        unlockBlock(copy);
+    }
+    return copy;
+}
+
+// Lets go of the snapshot: the copies are freed, the picture unlocked.
+static void dropSnapshot()
+{
+    unlockBlock(background.pieces);
+    unlockBlock(background.trays);
+    freeBlock(background.pieces);
+    freeBlock(background.trays);
+    background.pieces = background.trays = nullptr;
+    unlockBlock(pictureHandle);
+}
+
+bool startBackgroundSave(const char *name)
+{
+    waitForBackgroundSave();
+    background.finished = false;
+    if (!savableName(name) || !pieceTableHandle || !trayTableHandle || !pictureHandle)
+        return false;
+    strcpy(background.name, name);
+    background.record = jigsawStatus;
+    uint32_t pieceBytes = blockSize(pieceTableHandle);
+    uint32_t trayBytes = blockSize(trayTableHandle);
+    background.pieces = copyOfBlock(pieceTableHandle, pieceBytes);
+    background.trays = copyOfBlock(trayTableHandle, trayBytes);
+    // The picture does not change in play, and nothing frees it before
+    // waiting for this save: it is written from where it lies.
+    background.source = {&background.record,
+                         lockBlock(background.pieces),
+                         pieceBytes,
+                         lockBlock(background.trays),
+                         trayBytes,
+                         lockBlock(pictureHandle),
+                         blockSize(pictureHandle),
+                         false};
+    if (background.pieces && background.trays)
+        background.worker = startWorker(writeInBackground, nullptr);
+    if (!background.worker) {
+        dropSnapshot();
+        return false;
+    }
+    // The size fields in memory are what the save sets them to.
+    jigsawStatus.pieceTableSize = pieceBytes;
+    jigsawStatus.trayTableSize = trayBytes;
+    jigsawStatus.pictureSize = background.source.pictureBytes;
+    return true;
+}
+
+bool backgroundSaveRunning() { return background.worker && !workerFinished(background.worker); }
+
+void waitForBackgroundSave()
+{
+    if (!background.worker)
+        return;
+    joinWorker(background.worker);
+    background.worker = nullptr;
+    dropSnapshot();
+    background.finished = true;
+}
+
+bool takeBackgroundSaveResult(bool *saved)
+{
+    waitForBackgroundSave();
+    if (!background.finished)
+        return false;
+    background.finished = false;
+    saveNote = background.note;
+    *saved = background.saved;
+    return true;
 }

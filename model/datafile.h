@@ -37,8 +37,28 @@
 // - what an interrupted save leaves (.TMP, .OLD) is removed by the next save
 //   and never read as the player's data.
 // The three size fields are set to the blocks' lengths once the temporary
-// file has been created. saveNote tells what else the save found.
+// file has been created. saveNote tells what else the save found. A
+// background save still running is waited for first.
 bool saveJigsaw(const char *name);
+
+// The automatic save in play, which must not hold play up: the record and
+// the two tables are copied as they are now, and a worker thread writes them
+// with the picture, byte for byte and step for step as saveJigsaw would, but
+// without the busy cursor. False, with nothing started, when the copies or
+// the thread cannot be had, or the name would be refused: the caller then
+// saves in line. A background save still running is waited for first, so
+// two never overlap. Until it has been waited for, the jigsaw's blocks must
+// not be freed or replaced: freeJigsawBlocks, saveJigsaw and loadJigsaw wait.
+bool startBackgroundSave(const char *name);
+// Whether a background save has been started and not yet waited for, and
+// is still writing.
+bool backgroundSaveRunning();
+// Waits until a background save has finished, if one runs; its result waits
+// for takeBackgroundSaveResult.
+void waitForBackgroundSave();
+// Once for every background save, after waiting for it: true with *saved
+// its result and saveNote what it found. False when there is none to take.
+bool takeBackgroundSaveResult(bool *saved);
 
 // What the last save found besides its result, for the player
 // (messages/save_report.h): message is MSG_NONE, or
@@ -57,6 +77,7 @@ extern SaveNote saveNote;
 // handles must be null). Returns MSG_NONE (0), MSG_CANNOT_OPEN_FILE (8),
 // MSG_READ_ERROR (9), MSG_NOT_JIGSAW_FILE (10, also for any file that fails
 // checkJigsaw) or MSG_LOAD_NO_MEMORY (11). On failure no block is left.
+// A background save still running is waited for first.
 int loadJigsaw(const char *name);
 // Why the last load's checks refused the file (checkJigsawRecord or
 // checkJigsaw), null when they did not; for the tools, never shown by the game.

@@ -1,6 +1,8 @@
 // status.cpp: the jigsaw status record, the globals beside it and access to the tables
 #include "model/status.h"
 
+#include "model/datafile.h"
+
 JigsawStatus jigsawStatus;
 
 BlockHandle pieceTableHandle;
@@ -103,6 +105,8 @@ int selectedPiece()
 
 void freeJigsawBlocks(bool withPicture)
 {
+    // A background save writes from the picture until it has finished.
+    waitForBackgroundSave();
     if (withPicture && pictureHandle) {
         freeBlock(pictureHandle);
         pictureHandle = nullptr;

@@ -169,7 +169,8 @@ void unlockTrayTable();
 TraySlot *traySlot(TraySlot *base, int tray, int index);
 // The piece in the selected slot of the current tray, -1 for none or a hole.
 int selectedPiece();
-// Frees the PieceTable and the TrayTable, and the picture too when asked.
+// Frees the PieceTable and the TrayTable, and the picture too when asked,
+// once a background save (model/datafile.h) has finished.
 void freeJigsawBlocks(bool withPicture);
 
 #endif

@@ -2,11 +2,12 @@
 //
 // The core (status record and tables, data file, generation, layout, shapes,
 // outlines, the formatter and the pixel arithmetic) never includes a platform
-// header. Movable memory blocks, files, the busy cursor and internal errors
-// are reached through these functions alone. There are two implementations:
-// app/system_win32.cpp (GlobalAlloc, CreateFileA without sharing, the cursor
-// and message boxes of the game) and model/system_host.cpp (ordinary memory
-// and POSIX files, with fault injection and call records for the tests).
+// header. Movable memory blocks, files, a worker thread, the busy cursor and
+// internal errors are reached through these functions alone. There are two
+// implementations: app/system_win32.cpp (GlobalAlloc, CreateFileA without
+// sharing, CreateThread, the cursor and message boxes of the game) and
+// model/system_host.cpp (ordinary memory, POSIX files and std::thread, with
+// fault injection and call records for the tests).
 #ifndef VEXTARI_MODEL_SYSTEM_H
 #define VEXTARI_MODEL_SYSTEM_H
 
@@ -56,6 +57,18 @@ bool linkFile(const char *from, const char *to);
 // Copies the file from to a new file to, replacing any file of that name,
 // and forces the copy out to the disk; on failure no file to is left.
 bool copyFileFlushed(const char *from, const char *to);
+
+// Work done on a thread of its own. Null means "no worker".
+typedef struct SystemWorker *WorkerHandle;
+
+// Starts work(argument) on a worker thread; null when no thread can be had
+// (the caller then does the work itself). In the game the tray window is
+// sent WM_WORKER_DONE (winbase/status_win32.h) once the work has returned.
+WorkerHandle startWorker(void (*work)(void *), void *argument);
+// Whether the worker's work has returned.
+bool workerFinished(WorkerHandle worker);
+// Waits until the worker's work has returned, then lets the worker go.
+void joinWorker(WorkerHandle worker);
 
 // Shows the hourglass while busy is set, the arrow otherwise. In the game it
 // is the busy cursor of the message boxes (messages/feedback_win32.cpp).

@@ -10,6 +10,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 HostSystemRecord hostSystem;
 
 struct SystemBlock {
@@ -290,6 +294,76 @@ bool nameTaken(const char *name)
 {
     struct stat info;
     return lstat(name, &info) == 0;
+}
+
+// The workers' counts and their hold are kept under this lock.
+static std::mutex workerLock;
+static std::condition_variable workerReleased;
+static bool workersReleased;
+
+struct SystemWorker {
+    std::thread thread; // none for a worker run in line
+    bool joining;
+    bool finished;
+};
+
+void hostReleaseWorkers()
+{
+    std::lock_guard<std::mutex> hold(workerLock);
+    workersReleased = true;
+    workerReleased.notify_all();
+}
+
+WorkerHandle startWorker(void (*work)(void *), void *argument)
+{
+    if (hostSystem.noWorkers)
+        return nullptr;
+    SystemWorker *worker = new SystemWorker{};
+    hostSystem.workersStarted++;
+    if (!hostSystem.threadWorkers) {
+        if (hostSystem.workersAtOnceMost < 1)
+            hostSystem.workersAtOnceMost = 1;
+        work(argument);
+        worker->finished = true;
+        return worker;
+    }
+    std::lock_guard<std::mutex> hold(workerLock);
+    workersReleased = false;
+    worker->thread = std::thread([worker, work, argument] {
+        {
+            std::unique_lock<std::mutex> held(workerLock);
+            if (hostSystem.holdWorkers)
+                workerReleased.wait(held, [worker] { return workersReleased || worker->joining; });
+            if (++hostSystem.workersRunning > hostSystem.workersAtOnceMost)
+                hostSystem.workersAtOnceMost = hostSystem.workersRunning;
+        }
+        work(argument);
+        std::lock_guard<std::mutex> held(workerLock);
+        hostSystem.workersRunning--;
+        worker->finished = true;
+    });
+    return worker;
+}
+
+bool workerFinished(WorkerHandle worker)
+{
+    std::lock_guard<std::mutex> hold(workerLock);
+    return worker->finished;
+}
+
+void joinWorker(WorkerHandle worker)
+{
+    if (!worker)
+        return;
+    if (worker->thread.joinable()) {
+        {
+            std::lock_guard<std::mutex> hold(workerLock);
+            worker->joining = true;
+            workerReleased.notify_all();
+        }
+        worker->thread.join();
+    }
+    delete worker;
 }
 
 void setBusyCursor(bool busy)

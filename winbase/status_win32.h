@@ -23,4 +23,7 @@ extern HMENU trayMenu;
 extern HMENU modeMenu;
 extern HMENU helpMenu;
 
+// Posted to the tray window when a worker's work (model/system.h) has returned.
+#define WM_WORKER_DONE (WM_APP + 1)
+
 #endif

@@ -602,4 +602,51 @@ TEST_F(Board, AFailedLastSaveIsToldAndTheJigsawStillCompletes)
     EXPECT_EQ(hostShellCount("jigsawComplete"), 1);
 }
 
+// On a thread of its own, held before its first file operation: the 20th
+// piece starts the save and play goes on; the 40th waits for it, and the
+// two never write at the same time; each is told once it has finished. A
+// failed one is told once, and freeing the jigsaw waits for a running one.
+TEST_F(Board, TheAutosaveRunsBesidePlayAndNeverOverlapsTheNext)
+{
+    std::string name = path("BESIDE.ZKV");
+    std::string missing = directory + "/no such directory/BESIDE.ZKV";
+    makeBoard(9, 5);
+    dataFileName = name.c_str();
+    hostSystem.threadWorkers = hostSystem.holdWorkers = true;
+    std::vector<int> saves = placeAll(39);
+    EXPECT_TRUE(saves.empty());
+    EXPECT_EQ(hostSystem.workersStarted, 1);
+    EXPECT_TRUE(backgroundSaveRunning());
+    EXPECT_FALSE(fileIsThere(name));
+    jigsawStatus.selectedSlot = 39;
+    placeAtNextCell();
+    EXPECT_EQ(hostSystem.workersStarted, 2);
+    EXPECT_EQ(readU32(readWholeFile(name), offsetof(JigsawStatus, piecesPlaced)), 20u);
+    finishAutosave();
+    EXPECT_FALSE(backgroundSaveRunning());
+    EXPECT_EQ(hostSystem.workersAtOnceMost, 1);
+    EXPECT_EQ(hostSystem.busyOn, 0);
+    EXPECT_EQ(readU32(readWholeFile(name), offsetof(JigsawStatus, piecesPlaced)), 40u);
+    EXPECT_EQ(readU32(readWholeFile(name + ".BAK"), offsetof(JigsawStatus, piecesPlaced)), 20u);
+    EXPECT_EQ(hostBoard.autosaveFailures, 0);
+
+    dataFileName = missing.c_str();
+    jigsawStatus.piecesPlaced = 59;
+    jigsawStatus.selectedSlot = 40;
+    placePiece(4, 4);
+    finishAutosave();
+    finishAutosave();
+    EXPECT_EQ(hostBoard.autosaveFailures, 1);
+
+    dataFileName = name.c_str();
+    jigsawStatus.piecesPlaced = 79;
+    jigsawStatus.selectedSlot = 41;
+    placePiece(5, 4);
+    // The worker, still held, reads the picture until it is let go.
+    freeJigsawBlocks(true);
+    EXPECT_EQ(readU32(readWholeFile(name), offsetof(JigsawStatus, piecesPlaced)), 80u);
+    finishAutosave();
+    EXPECT_EQ(hostBoard.autosaveFailures, 1);
+}
+
 }  // namespace

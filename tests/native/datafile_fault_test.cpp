@@ -97,6 +97,91 @@ TEST_F(DataFileFaults, NoFailingFileOperationOfASaveLosesWhatTheDataFileHeld)
     }
 }
 
+// A background save against a save in line of the same jigsaw, with the
+// n-th file operation failing, for each n, with and without hard links. The
+// jigsaw changes in memory while the worker is held before its first
+// operation: the files, their bytes, the result and the note are still
+// those of the save in line at the snapshot, and no busy cursor is shown.
+TEST_F(DataFileFaults, ABackgroundSaveWritesItsSnapshotAsASaveInLineWould)
+{
+    std::string name = path("BACK.ZKV");
+    struct Outcome {
+        bool saved;
+        Bytes data, backup;
+        int note;
+        std::string noteName;
+    };
+    auto save = [&](bool background, bool hardLinks, int failAt) {
+        hostResetSystem();
+        buildSmallJigsaw(SHAPE_TRADITIONAL2);
+        EXPECT_NO_FATAL_FAILURE(saveOlderThenPrevious(name));
+        hostResetSystem();
+        hostSystem.noHardLinks = !hardLinks;
+        hostSystem.failFileOperationAt = failAt;
+        hostSystem.threadWorkers = hostSystem.holdWorkers = true;
+        strcpy(jigsawStatus.title, "new");
+        Outcome outcome = {};
+        if (background) {
+            EXPECT_TRUE(startBackgroundSave(name.c_str()));
+            strcpy(jigsawStatus.title, "changed");
+            jigsawStatus.piecesPlaced++;
+            lockPieceTable(true);
+            pieceRecord(0)->placed = 1;
+            lockPieceTable(false);
+            hostReleaseWorkers();
+            EXPECT_TRUE(takeBackgroundSaveResult(&outcome.saved));
+            EXPECT_FALSE(takeBackgroundSaveResult(&outcome.saved)) << "a result is taken once";
+            EXPECT_EQ(hostSystem.busyOn, 0);
+            EXPECT_EQ(hostSystem.workersStarted, 1);
+        } else {
+            outcome.saved = saveJigsaw(name.c_str());
+        }
+        outcome.data = readWholeFile(name);
+        outcome.backup = readWholeFile(name + ".BAK");
+        outcome.note = saveNote.message;
+        outcome.noteName = saveNote.name;
+        EXPECT_EQ(hostSystem.lockedBlocks, 0);
+        EXPECT_FALSE(fileIsThere(name + ".TMP"));
+        EXPECT_FALSE(fileIsThere(name + ".OLD"));
+        return outcome;
+    };
+    for (bool hardLinks : {true, false}) {
+        for (int failAt = 0; failAt <= 13; failAt++) {
+            SCOPED_TRACE(testing::Message() << (hardLinks ? "hard links" : "no hard links") << ", operation " << failAt);
+            Outcome inLine = save(false, hardLinks, failAt);
+            Outcome background = save(true, hardLinks, failAt);
+            EXPECT_EQ(background.saved, inLine.saved);
+            EXPECT_TRUE(background.data == inLine.data);
+            EXPECT_TRUE(background.backup == inLine.backup);
+            EXPECT_EQ(background.note, inLine.note);
+            EXPECT_EQ(background.noteName, inLine.noteName);
+        }
+    }
+}
+
+// A background save that cannot have its copies or its thread starts
+// nothing and leaves the files alone: the caller saves in line.
+TEST_F(DataFileFaults, ABackgroundSaveWithoutItsCopiesOrThreadStartsNothing)
+{
+    std::string name = path("NONE.ZKV");
+    buildSmallJigsaw(SHAPE_SQUARE);
+    for (int fault = 0; fault < 3; fault++) {
+        SCOPED_TRACE(fault);
+        hostResetSystem();
+        hostSystem.threadWorkers = true;
+        hostSystem.noWorkers = fault == 0;
+        hostSystem.failAllocationAt = fault;  // the copy of either table
+        int blocks = hostSystem.openBlocks;
+        EXPECT_FALSE(startBackgroundSave(name.c_str()));
+        EXPECT_EQ(hostSystem.fileOperations, 0);
+        EXPECT_EQ(hostSystem.openBlocks, blocks);
+        EXPECT_EQ(hostSystem.lockedBlocks, 0);
+        bool saved;
+        EXPECT_FALSE(takeBackgroundSaveResult(&saved));
+    }
+    EXPECT_FALSE(fileIsThere(name));
+}
+
 // A backup that the save may not replace, and a second name left over that
 // it may not remove, cost the player no save: the data file takes the new
 // status every time, and the backup keeps what it held.

@@ -367,6 +367,9 @@ TEST_F(PictureWindow, AFailedAutosaveTellsThePlayerOnceAndPlayGoesOn)
         selectPiece(piece);
         SendMessageA(pictureWindow, WM_LBUTTONDOWN, MK_LBUTTON, point(centre(piece)));
         EXPECT_TRUE(placed(piece));
+        // The save runs beside play; the game's tray window finishes it so
+        // when its worker has ended.
+        finishAutosave();
     }
     ASSERT_EQ(seenBoxes().size(), 1u);
     EXPECT_EQ(seenBoxes()[0].text, std::string("Unable to auto-save current jigsaw status to ") + dataFileName);
@@ -393,6 +396,9 @@ TEST_F(PictureWindow, AnAutosaveThatCannotKeepTheBackupTellsItOnce)
         selectPiece(piece);
         SendMessageA(pictureWindow, WM_LBUTTONDOWN, MK_LBUTTON, point(centre(piece)));
         EXPECT_TRUE(placed(piece));
+        // The save runs beside play; the game's tray window finishes it so
+        // when its worker has ended.
+        finishAutosave();
         EXPECT_EQ(readU32(readWholeFile(name), offsetof(JigsawStatus, piecesPlaced)), piece == 2 ? 20u : 40u);
     }
     ASSERT_EQ(seenBoxes().size(), 1u);
