@@ -118,8 +118,11 @@ class Screen:
         self.tst.XTestFakeMotionEvent(self.d, screen, x, y, 0)
         self.x.XFlush(self.d)
 
-    def button(self, button):
+    def button(self, button, held=0.0):
         self.tst.XTestFakeButtonEvent(self.d, button, 1, 0)
+        if held:
+            self.x.XFlush(self.d)
+            time.sleep(held)
         self.tst.XTestFakeButtonEvent(self.d, button, 0, 0)
         self.x.XFlush(self.d)
 
@@ -143,8 +146,15 @@ def overlaps(a, b):
     return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
 
 
-def trial(scr, screen, send, region, changes=True):
-    """Times one answer: (answer ms, settled ms), or None when the region's pixels did not change."""
+def trial(scr, side, send, region, point=None):
+    """Times one answer: (answer ms, settled ms), or None when the region's pixels did not change.
+
+    The side is made the active program first and the pointer moved to POINT,
+    so that neither an activation nor a move falls in the time."""
+    side.activate(scr)
+    if point:
+        scr.move(side.screen, *point)
+    screen = side.screen
     scr.settle()
     before = scr.pixels(screen, region)
     start = time.perf_counter()
@@ -163,7 +173,7 @@ def trial(scr, screen, send, region, changes=True):
             if overlaps((x, y, w, h), region):
                 last_region = t
         scr.log.clear()
-    if last_region is None or (changes and scr.pixels(screen, region) == before):
+    if last_region is None or scr.pixels(screen, region) == before:
         return None
     return (last_region - start) * 1000, (last_any - start) * 1000
 
@@ -209,15 +219,27 @@ class Side:
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def stop(self):
+        Side.active = None
         if self.process:
             self.process.kill()
             self.process.wait()
             self.process = None
             time.sleep(0.5)
 
-    def focus(self, window):
-        self.xdotool("windowfocus", "--sync", window)
+    active = None
+
+    def activate(self, scr, again=False):
+        """A press on the tray window's caption and the X focus: Wine then activates it and sends it the keys."""
+        if Side.active is self and not again:
+            return
+        x, y, w, h = self.tray
+        scr.move(self.screen, x + w // 3, y + FRAME + CAPTION // 2)
+        # held for a moment, so that the caption's move loop sees the release
+        scr.button(1, held=0.1)
+        time.sleep(0.3)
+        self.xdotool("windowfocus", "--sync", self.tray_id)
         time.sleep(0.2)
+        Side.active = self
 
     def trough(self, client, lower):
         """A point of the vertical scroll bar's trough beside CLIENT, just inside one end."""
@@ -238,9 +260,10 @@ class Game(Side):
 
     def fields(self, scr):
         """Saves (Control+S and its confirmation) and reads the record and tray 1's slots."""
-        self.focus(self.tray_id)
+        self.activate(scr, again=True)
         scr.key(0xFFE3, ord("s"))
-        self.focus(self.window("^Confirm$", 20))
+        self.xdotool("windowfocus", "--sync", self.window("^Confirm$", 20))
+        time.sleep(0.2)
         scr.key(0xFF0D)
         time.sleep(0.5)
         info = subprocess.run([self.args.zkvtool, "info", self.data], stdout=subprocess.PIPE).stdout.decode("latin-1")
@@ -381,11 +404,8 @@ def main():
         game.fields(scr)
         cell = game.r["pictureWidth"] // game.r["columns"]
 
-        def press(side, point, button=1):
-            def send():
-                scr.button(button)
-            scr.move(side.screen, *point)
-            return send
+        def press(button=1):
+            return lambda: scr.button(button)
 
         def cell_at(point, size):
             return (point[0] - size // 2, point[1] - size // 2, size, size)
@@ -394,15 +414,16 @@ def main():
         gs, fs = [], []
         for i in range(args.trials):
             slot, home = game.next_piece(scr)
+            game.activate(scr)
             scr.move(0, *slot)
             scr.button(1)
             scr.settle()
-            gs.append(trial(scr, 0, press(game, home), cell_at(home, cell)))
+            gs.append(trial(scr, game, press(), cell_at(home, cell), home))
             fx, fy, fw, fh = floor.board_client
             columns = fw // (2 * args.cell)
             cx, cy = fx + i % columns * 2 * args.cell, fy + i // columns * 2 * args.cell
-            fs.append(trial(scr, 1, press(floor, (cx + args.cell // 2, cy + args.cell // 2)),
-                            (cx, cy, args.cell, args.cell)))
+            fs.append(trial(scr, floor, press(), (cx, cy, args.cell, args.cell),
+                            (cx + args.cell // 2, cy + args.cell // 2)))
         table.add("placement", gs, fs)
 
         # tray switches: Control+2, +1, +3, +1, +4, +1, ... from the tray window with the focus
@@ -410,11 +431,10 @@ def main():
         for i in range(args.trials):
             n = [2, 1, 3, 1, 4, 1][i % 6]
             for side, log in ((game, gs), (floor, fs)):
-                side.focus(side.tray_id)
-                log.append(trial(scr, side.screen, lambda: scr.key(0xFFE3, ord(str(n))), side.tray_client))
+                log.append(trial(scr, side, lambda: scr.key(0xFFE3, ord(str(n))), side.tray_client))
         table.add("tray switch (Control+1..4)", gs, fs)
         for side in (game, floor):
-            side.focus(side.tray_id)
+            side.activate(scr)
             scr.key(0xFFE3, ord("1"))
 
         # scroll-bar presses in the trough, down then up again, and wheel notches over the board
@@ -423,14 +443,14 @@ def main():
             for i in range(args.trials // 2 * 2):
                 for side, log in ((game, gs), (floor, fs)):
                     area = getattr(side, client)
-                    log.append(trial(scr, side.screen, press(side, side.trough(area, i % 2 == 0)), area))
+                    log.append(trial(scr, side, press(), area, side.trough(area, i % 2 == 0)))
             table.add(name, gs, fs)
         gs, fs = [], []
         for i in range(args.trials // 2 * 2):
             for side, log in ((game, gs), (floor, fs)):
                 x, y, w, h = side.board_client
-                log.append(trial(scr, side.screen, press(side, (x + w // 2, y + h // 2), 5 if i % 2 == 0 else 4),
-                                 side.board_client))
+                log.append(trial(scr, side, press(5 if i % 2 == 0 else 4), side.board_client,
+                                 (x + w // 2, y + h // 2)))
         table.add("wheel notch over the board", gs, fs)
 
         # the largest jigsaw: a tray press 50 ms after the press that places the 20th piece
@@ -445,16 +465,18 @@ def main():
             for i in range(20):
                 if not selected:
                     slot, home = game.next_piece(scr)
+                    game.activate(scr)
                     scr.move(0, *slot)
                     scr.button(1)
                     scr.settle()
                     selected = home
-                scr.move(0, *selected)
-                scr.settle()
-                selected = None
                 if i < 19:
+                    scr.move(0, *selected)
+                    scr.settle()
                     scr.button(1)
+                    selected = None
                     continue
+                home = selected
                 following, selected = game.next_piece(scr)
 
                 def place_then_press(screen=0, target=following):
@@ -465,14 +487,12 @@ def main():
                     scr.button(1)
                     return begin
 
-                gs.append(trial(scr, 0, place_then_press, cell_at(following, game.r["cellSize"])))
+                gs.append(trial(scr, game, place_then_press, cell_at(following, game.r["cellSize"]), home))
             fx, fy, fw, fh = floor.board_client
             tx, ty, tw, th = floor.tray_client
-            scr.move(1, fx + 50 + 2 * args.cell * n, fy + 50)
-            scr.settle()
             target = (tx + 2 * args.cell * n + args.cell // 2, ty + args.cell // 2)
-            fs.append(trial(scr, 1, lambda: place_then_press(1, target),
-                            (tx + 2 * args.cell * n, ty, args.cell, args.cell)))
+            fs.append(trial(scr, floor, lambda: place_then_press(1, target),
+                            (tx + 2 * args.cell * n, ty, args.cell, args.cell), (fx + 50 + 2 * args.cell * n, fy + 50)))
         table.add("tray press 50 ms after the 20th placement", gs, fs)
     finally:
         game.stop()
