@@ -72,6 +72,8 @@ class Screen:
         x.XGetImage.restype = ctypes.POINTER(XImage)
         x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
                                 ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        x.XWarpPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                   ctypes.c_uint, ctypes.c_uint, ctypes.c_int, ctypes.c_int]
         self.tst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
                                                   ctypes.c_ulong]
         self.tst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
@@ -90,6 +92,7 @@ class Screen:
         self.fd = x.XConnectionNumber(self.d)
         self.event = ctypes.create_string_buffer(192)
         self.log = []  # (time, screen, x, y, w, h) since the last clear
+        self.pointer_screen = None
         x.XFlush(self.d)
 
     def pump(self, timeout):
@@ -115,6 +118,10 @@ class Screen:
         self.log.clear()
 
     def move(self, screen, x, y):
+        # An XTest motion never takes the pointer to another screen: a warp does that.
+        if screen != self.pointer_screen:
+            self.x.XWarpPointer(self.d, 0, self.roots[screen], 0, 0, 0, 0, x, y)
+            self.pointer_screen = screen
         self.tst.XTestFakeMotionEvent(self.d, screen, x, y, 0)
         self.x.XFlush(self.d)
 

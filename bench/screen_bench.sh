@@ -42,14 +42,18 @@ for _ in $(seq 1 100); do
 done
 
 export VEXTARI_TEST_PREFIX=1
+screen=0
 for side in game floor; do
     (
-        export WINEPREFIX=$WORK/$side-prefix
+        # each side's desktop on the screen of its windows, in a wineserver of its own started anew
+        export WINEPREFIX=$WORK/$side-prefix DISPLAY=:$display.$screen
         source "$ROOT/tools/wine-env.sh"
+        timeout 30 wineserver -k 2>/dev/null || true
         wine_prefix_ready
         wineserver -p </dev/null >/dev/null 2>&1
         timeout 300 wineboot </dev/null >/dev/null 2>&1
     )
+    screen=$((screen + 1))
 done
 source "$ROOT/tools/wine-env.sh" # the debug and DLL settings; each side names its own prefix
 

@@ -27,7 +27,8 @@ struct Floor {
     int trayOffset, boardOffset;
 } floorView;
 
-// A memory page of the client's width and twice its height, in cells of two shades of one colour.
+// A memory page of the client's width and twice its height, in cells of eight shades of one colour, so
+// that a move by a cell or a page changes the pixels.
 HDC makePage(HWND window, int height, COLORREF colour)
 {
     RECT client;
@@ -36,15 +37,19 @@ HDC makePage(HWND window, int height, COLORREF colour)
     HDC page = CreateCompatibleDC(screen);
     SelectObject(page, CreateCompatibleBitmap(screen, client.right, 2 * height));
     ReleaseDC(window, screen);
-    HBRUSH light = CreateSolidBrush(colour), dark = CreateSolidBrush(colour & 0x7F7F7F);
+    const int SHADES = 8;
+    HBRUSH shades[SHADES];
+    for (int i = 0; i < SHADES; i++)
+        shades[i] = CreateSolidBrush(RGB(GetRValue(colour) * (i + 8) / 16, GetGValue(colour) * (i + 8) / 16,
+                                         GetBValue(colour) * (i + 8) / 16));
     int cell = floorView.cell;
     for (int y = 0; y < 2 * height; y += cell)
         for (int x = 0; x < client.right; x += cell) {
             RECT r = {x, y, x + cell, y + cell};
-            FillRect(page, &r, ((x + y) / cell) % 2 ? dark : light);
+            FillRect(page, &r, shades[(x / cell + 3 * (y / cell)) % SHADES]);
         }
-    DeleteObject(light);
-    DeleteObject(dark);
+    for (HBRUSH shade : shades)
+        DeleteObject(shade);
     return page;
 }
 
