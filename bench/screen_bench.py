@@ -316,6 +316,10 @@ class Game(Side):
 class Table:
     def __init__(self):
         self.rows = []
+        self.notes = []
+
+    def note(self, text):
+        self.notes.append(text)
 
     def add(self, name, game, floor):
         self.rows.append((name, game, floor))
@@ -340,6 +344,8 @@ class Table:
             missed = (len(game) - len(g)) + (len(floor) - len(f))
             out.write("%-38s %5d  %-20s %-20s %7s   %-20s %-20s %7s%s\n" % (
                 name, len(g), *cells[:3], *cells[3:], "  (%d without an answer)" % missed if missed else ""))
+        for text in self.notes:
+            out.write(text + "\n")
         out.flush()
 
 
@@ -460,7 +466,8 @@ def main():
                                  (x + w // 2, y + h // 2)))
         table.add("wheel notch over the board", gs, fs)
 
-        # the largest jigsaw: a tray press 50 ms after the press that places the 20th piece
+        # the largest jigsaw: a tray press 50 ms after the press that places the 20th piece, and the same
+        # press after the 10th (a plain placement, no autosave) as its floor
         game.stop()
         game.launch(args.large)
         game.find("^ZKV: Tray", "^ZKV: Bench")
@@ -477,7 +484,7 @@ def main():
                     scr.button(1)
                     scr.settle()
                     selected = home
-                if i < 19:
+                if i not in (9, 19):
                     scr.move(0, *selected)
                     scr.settle()
                     scr.button(1)
@@ -486,21 +493,18 @@ def main():
                 home = selected
                 following, selected = game.next_piece(scr)
 
-                def place_then_press(screen=0, target=following):
+                def place_then_press(target=following):
                     scr.button(1)
                     time.sleep(0.05)
                     begin = time.perf_counter()
-                    scr.move(screen, *target)
+                    scr.move(0, *target)
                     scr.button(1)
                     return begin
 
-                gs.append(trial(scr, game, place_then_press, cell_at(following, game.r["cellSize"]), home))
-            fx, fy, fw, fh = floor.board_client
-            tx, ty, tw, th = floor.tray_client
-            target = (tx + 2 * args.cell * n + args.cell // 2, ty + args.cell // 2)
-            fs.append(trial(scr, floor, lambda: place_then_press(1, target),
-                            (tx + 2 * args.cell * n, ty, args.cell, args.cell), (fx + 50 + 2 * args.cell * n, fy + 50)))
+                (gs if i == 19 else fs).append(
+                    trial(scr, game, place_then_press, cell_at(following, game.r["cellSize"]), home))
         table.add("tray press 50 ms after the 20th placement", gs, fs)
+        table.note("floor of the last row: the game's same press after the 10th placement, with no autosave")
     finally:
         game.stop()
         floor.stop()

@@ -1,8 +1,9 @@
 // screen_floor_bench_win32.cpp: the screen benchmark's floor, two plain windows doing the least of each visible answer, run by bench/screen_bench.sh under Wine
 //
-// A tray window with a caption, a menu bar and a vertical scroll bar, and a
-// picture window with a caption and both scroll bars that it owns, placed
-// where the game's windows lie. Each answer does only the work the player
+// The game's two windows as they are made: a tray window with a caption, a
+// menu bar and a vertical scroll bar, and a picture window of its own with a
+// caption and both scroll bars that is never activated by being shown or by
+// a press while the tray window is in front, placed where the game's lie. Each answer does only the work the player
 // sees: a press in either client fills the cell under it (and in the picture
 // window sets its title, which counts the presses); Control+1..4 copies a
 // whole tray page into the tray's client and sets its title; a scroll-bar
@@ -139,6 +140,8 @@ LRESULT CALLBACK boardProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     case WM_PAINT:
         paint(window, f.pages[TRAYS], f.boardOffset);
         return 0;
+    case WM_MOUSEACTIVATE:
+        return GetForegroundWindow() == f.tray ? MA_NOACTIVATE : MA_ACTIVATE;
     case WM_LBUTTONDOWN:
         fillCell(window, (short)LOWORD(lParam), (short)HIWORD(lParam));
         setTitle(window, "Floor: Picture   (%d placed)", ++f.presses);
@@ -154,19 +157,23 @@ LRESULT CALLBACK boardProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-HWND makeWindow(const char *name, WNDPROC proc, DWORD style, HWND owner, HMENU menu, const int *rect)
+HWND makeWindow(const char *name, WNDPROC proc, DWORD exStyle, DWORD style, HMENU menu, const int *rect)
 {
     WNDCLASSA wc = {};
+    wc.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
+    wc.hbrBackground = CreateSolidBrush(RGB(204, 204, 204));
     wc.lpfnWndProc = proc;
     wc.hInstance = GetModuleHandleA(0);
     wc.hCursor = LoadCursorA(0, IDC_ARROW);
     wc.lpszClassName = name;
     RegisterClassA(&wc);
-    HWND window = CreateWindowExA(0, name, name, style, rect[0], rect[1], rect[2], rect[3], owner, menu,
+    HWND window = CreateWindowExA(exStyle, name, name, style, rect[0], rect[1], rect[2], rect[3], 0, menu,
                                   wc.hInstance, 0);
+    // a range given to a bar the style lacks would add that bar
     SCROLLINFO si = {sizeof si, SIF_RANGE | SIF_PAGE, 0, 100 * floorView.cell, UINT(10 * floorView.cell), 0, 0};
     SetScrollInfo(window, SB_VERT, &si, FALSE);
-    SetScrollInfo(window, SB_HORZ, &si, FALSE);
+    if (style & WS_HSCROLL)
+        SetScrollInfo(window, SB_HORZ, &si, FALSE);
     return window;
 }
 
@@ -196,15 +203,15 @@ int main(int argc, char **argv)
         rects[i] = atoi(argv[i + 1]);
     Floor &f = floorView;
     f.cell = atoi(argv[9]) > 0 ? atoi(argv[9]) : 25;
-    f.tray = makeWindow("Floor: Tray[1]", trayProc, WS_OVERLAPPEDWINDOW | WS_VSCROLL, 0, makeMenuBar(), rects);
-    f.board = makeWindow("Floor: Picture", boardProc, WS_CAPTION | WS_THICKFRAME | WS_VSCROLL | WS_HSCROLL,
-                         f.tray, 0, rects + 4);
+    f.tray = makeWindow("Floor: Tray[1]", trayProc, 0, WS_OVERLAPPEDWINDOW | WS_VSCROLL, makeMenuBar(), rects);
+    f.board = makeWindow("Floor: Picture", boardProc, WS_EX_NOACTIVATE,
+                         WS_CAPTION | WS_THICKFRAME | WS_HSCROLL | WS_VSCROLL, 0, rects + 4);
     const COLORREF colours[TRAYS + 1] = {RGB(200, 120, 60), RGB(90, 160, 220), RGB(120, 200, 90),
                                          RGB(210, 90, 180), RGB(230, 200, 120)};
     for (int i = 0; i <= TRAYS; i++)
         f.pages[i] = makePage(i < TRAYS ? f.tray : f.board, rects[i < TRAYS ? 3 : 7], colours[i]);
     ShowWindow(f.tray, SW_SHOW);
-    ShowWindow(f.board, SW_SHOWNOACTIVATE);
+    ShowWindow(f.board, SW_SHOWNORMAL);
     MSG msg;
     while (GetMessageA(&msg, 0, 0, 0) > 0) {
         TranslateMessage(&msg);
