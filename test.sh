@@ -51,6 +51,9 @@ else
     record "native tests" "not run"
 fi
 
+# The host benchmarks are built optimised and without the sanitizers; they are run by hand.
+run_step "host benchmarks build" bash -c "cmake -S . -B '$BUILD/host-release' -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEXTARI_SANITIZE=OFF && cmake --build '$BUILD/host-release' -j $JOBS --target core_bench"
+
 step "Windows build (mingw-w64, i686)"
 if cmake -S . -B "$BUILD/win32" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-i686.cmake" &&
     cmake --build "$BUILD/win32" -j "$JOBS"; then
