@@ -41,7 +41,7 @@ void boardPaintCell(int piece, int x, int y, int mode)
     // the ghost hidden; otherwise straight to the window.
     IdlePage *page = idlePageFor(&boardPage, cell);
     GhostCover cover = page ? GhostCover{false, 0, 0, -1} : hideGhostOver(cell);
-    HDC dc = page ? page->dc : GetDC(pictureWindow);
+    HDC dc = page ? page->memory.dc : GetDC(pictureWindow);
     if (mode == CELL_PLACED && page) {
         drawPieceOnPage(piece, dc, page->pixels, x, y, side, side, false, nullptr);
     } else if (mode == CELL_PLACED) {

@@ -1,21 +1,11 @@
 // idle_page_win32.cpp: the memory page of an idle pass: made at the client's size, read from the window where drawn over, copied back once
 #include "imaging/idle_page_win32.h"
 
-
 IdlePage boardPage, trayPage;
 
 void releaseIdlePage(IdlePage *page)
 {
-    if (page->dc) {
-        if (page->oldSection)
-            SelectObject(page->dc, page->oldSection);
-        DeleteDC(page->dc);
-    }
-    if (page->section)
-        DeleteObject(page->section);
-    page->dc = nullptr;
-    page->section = nullptr;
-    page->oldSection = nullptr;
+    releasePixelDc(&page->memory);
     page->pixels = {nullptr, 0, 0};
 }
 
@@ -26,18 +16,11 @@ static bool makePage(IdlePage *page)
     RECT client;
     if (!GetClientRect(page->window, &client) || client.right <= 0 || client.bottom <= 0)
         return false;
-    if (page->dc && page->pixels.width == client.right && page->pixels.height == client.bottom)
+    if (page->memory.dc && page->pixels.width == client.right && page->pixels.height == client.bottom)
         return true;
     releaseIdlePage(page);
-    page->dc = CreateCompatibleDC(nullptr);
-    if (page->dc)
-        page->section = createPixelSection(page->dc, client.right, client.bottom, &page->pixels.bits);
-    if (page->section)
-        page->oldSection = SelectObject(page->dc, page->section);
-    if (!page->oldSection) {
-        releaseIdlePage(page);
+    if (!makePixelDc(&page->memory, client.right, client.bottom, &page->pixels.bits))
         return false;
-    }
     page->pixels.width = client.right;
     page->pixels.height = client.bottom;
     return true;
@@ -61,7 +44,7 @@ static void copyToWindow(IdlePage *page, const RECT *rects, int count)
     HDC window = GetDC(page->window);
     for (int i = 0; i < count; i++) {
         const RECT &r = rects[i];
-        BitBlt(window, r.left, r.top, r.right - r.left, r.bottom - r.top, page->dc, r.left, r.top, SRCCOPY);
+        BitBlt(window, r.left, r.top, r.right - r.left, r.bottom - r.top, page->memory.dc, r.left, r.top, SRCCOPY);
     }
     ReleaseDC(page->window, window);
 }
@@ -85,7 +68,7 @@ static void addRun(IdlePage *page, const RECT &area)
 static void readWindow(HDC window, IdlePage *page, int left, int top, int right, int bottom)
 {
     if (right > left && bottom > top)
-        BitBlt(page->dc, left, top, right - left, bottom - top, window, left, top, SRCCOPY);
+        BitBlt(page->memory.dc, left, top, right - left, bottom - top, window, left, top, SRCCOPY);
 }
 
 IdlePage *idlePageFor(IdlePage *page, const RECT &area)

@@ -28,9 +28,7 @@ struct IdlePage {
     // the items' areas alone, joined into runs along the rows, are copied back.
     bool opaque = false;
     bool sized = false; // the page has been made at the client's size in this pass
-    HDC dc = nullptr;
-    HBITMAP section = nullptr;
-    HGDIOBJ oldSection = nullptr;
+    PixelDc memory;
     PixelPage pixels = {nullptr, 0, 0};
     RECT valid = {0, 0, 0, 0}; // holds the window's pixels, or what the pass drew over them
     RECT drawn = {0, 0, 0, 0}; // what the pass drew over valid pixels

@@ -39,11 +39,9 @@ void releaseRotationBlocks()
 // cost most of a drawing's time; a drawing larger than they are makes its
 // own. The drawing reaches the target in one copy.
 struct PieceWork {
-    HDC drawingDc;
-    HBITMAP drawingSection;
+    PixelDc drawingDc;
     uint8_t *mask;
     uint32_t *drawing;
-    HGDIOBJ oldDrawing;
     int side;
 };
 static PieceWork pieceWork;
@@ -66,30 +64,47 @@ HBITMAP createPixelSection(HDC dc, int width, int height, uint32_t **bits)
     return section;
 }
 
+bool makePixelDc(PixelDc *memory, int width, int height, uint32_t **bits)
+{
+    *bits = nullptr;
+    memory->dc = CreateCompatibleDC(nullptr);
+    if (memory->dc)
+        memory->section = createPixelSection(memory->dc, width, height, bits);
+    if (memory->section)
+        memory->oldSection = SelectObject(memory->dc, memory->section);
+    if (!memory->oldSection) {
+        releasePixelDc(memory);
+        *bits = nullptr;
+        return false;
+    }
+    return true;
+}
+
+void releasePixelDc(PixelDc *memory)
+{
+    if (memory->dc) {
+        if (memory->oldSection)
+            SelectObject(memory->dc, memory->oldSection);
+        DeleteDC(memory->dc);
+    }
+    if (memory->section)
+        DeleteObject(memory->section);
+    *memory = PixelDc();
+}
+
 static bool makeWork(PieceWork *work, int side)
 {
     work->mask = (uint8_t *)malloc((size_t)side * side);
-    work->drawingDc = CreateCompatibleDC(nullptr);
-    if (!work->mask || !work->drawingDc)
+    if (!work->mask || !makePixelDc(&work->drawingDc, side, side, &work->drawing))
         return false;
-    work->drawingSection = createPixelSection(work->drawingDc, side, side, &work->drawing);
-    if (!work->drawingSection)
-        return false;
-    work->oldDrawing = SelectObject(work->drawingDc, work->drawingSection);
     work->side = side;
-    return work->oldDrawing != nullptr;
+    return true;
 }
 
 static void releaseWork(PieceWork *work)
 {
     free(work->mask);
-    if (work->drawingDc) {
-        if (work->oldDrawing)
-            SelectObject(work->drawingDc, work->oldDrawing);
-        DeleteDC(work->drawingDc);
-    }
-    if (work->drawingSection)
-        DeleteObject(work->drawingSection);
+    releasePixelDc(&work->drawingDc);
     *work = PieceWork();
 }
 
@@ -160,11 +175,11 @@ static void drawPieceTo(int piece, HDC target, const PixelPage *page, int x, int
     bool inPlace = page && (!brush || c.fill) && x >= 0 && y >= 0 && x + width <= page->width &&
                    y + height <= page->height;
     if (brush && !c.fill) {
-        HGDIOBJ old = SelectObject(work->drawingDc, brush);
-        PatBlt(work->drawingDc, 0, 0, width, height, PATCOPY);
-        SelectObject(work->drawingDc, old);
+        HGDIOBJ old = SelectObject(work->drawingDc.dc, brush);
+        PatBlt(work->drawingDc.dc, 0, 0, width, height, PATCOPY);
+        SelectObject(work->drawingDc.dc, old);
     } else if (!brush && !inPlace) {
-        BitBlt(work->drawingDc, 0, 0, width, height, target, x, y, SRCCOPY);
+        BitBlt(work->drawingDc.dc, 0, 0, width, height, target, x, y, SRCCOPY);
     }
     // The platform's drawing is done before the pixels are read.
     GdiFlush();
@@ -188,7 +203,7 @@ static void drawPieceTo(int piece, HDC target, const PixelPage *page, int x, int
         unlockBlock(pictureHandle);
 
     if (!inPlace)
-        BitBlt(target, x, y, width, height, work->drawingDc, 0, 0, SRCCOPY);
+        BitBlt(target, x, y, width, height, work->drawingDc.dc, 0, 0, SRCCOPY);
     if (work == &made)
         releaseWork(work);
 }

@@ -35,6 +35,17 @@ void releaseRotationBlocks();
 // pixels in *bits; null (and *bits null) when it cannot be made. Cheap to
 // select into a memory context, unlike a bitmap compatible with a window.
 HBITMAP createPixelSection(HDC dc, int width, int height, uint32_t **bits);
+// A memory context with such a section selected into it.
+struct PixelDc {
+    HDC dc = nullptr;
+    HBITMAP section = nullptr;
+    HGDIOBJ oldSection = nullptr;
+};
+// Makes it at width x height with its pixels in *bits; false, with nothing
+// kept, when any part cannot be had.
+bool makePixelDc(PixelDc *memory, int width, int height, uint32_t **bits);
+// Selects the section out and deletes both; an empty one is left as it is.
+void releasePixelDc(PixelDc *memory);
 // drawPiece's memory contexts and DIB sections, kept at side x side for the
 // life of the jigsaw's windows; a larger drawing makes its own.
 void createPieceWork(int side);

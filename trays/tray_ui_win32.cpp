@@ -37,7 +37,7 @@ void drawTraySlot(int piece, int x, int y, bool highlighted)
     RECT square = {x, y, x + s, y + s};
     // In an idle pass the square goes to the tray window's page.
     IdlePage *page = idlePageFor(&trayPage, square);
-    HDC dc = page ? page->dc : GetDC(mainWindow);
+    HDC dc = page ? page->memory.dc : GetDC(mainWindow);
     if (piece < 0) {
         FillRect(dc, &square, trayBrush);
     } else {
