@@ -170,12 +170,17 @@ screen_colour() {
     python3 "$E2E_ROOT/tests/e2e/screen_colour.py" "$@"
 }
 
-# clip_bmp FILE: offers the BMP on the X clipboard as image/bmp, as a player
-# would with xclip (kept in the foreground, so that it ends with the test).
-clip_bmp() {
-    xclip -quiet -selection clipboard -t image/bmp -i "$1" </dev/null >/dev/null 2>&1 &
+# clip_picture FILE TYPE: offers the picture on the X clipboard as TYPE, as a
+# player would with xclip (kept in the foreground, so that it ends with the test).
+clip_picture() {
+    xclip -quiet -selection clipboard -t "$2" -i "$1" </dev/null >/dev/null 2>&1 &
     E2E_PIDS+=("$!")
     sleep 2
+}
+
+# clip_bmp FILE: the same for a BMP, as image/bmp.
+clip_bmp() {
+    clip_picture "$1" image/bmp
 }
 
 # clip_text TEXT: offers a text on the X clipboard for a moment, which also

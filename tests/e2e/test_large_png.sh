@@ -8,21 +8,8 @@ TOO_LARGE="Image is too large (maximum side length is 3750 pixels)"
 PEAK_LIMIT_KB=$((60 * 1024))
 
 # One colour in 8-bit RGB: 300 MB of rows, a few hundred KB compressed.
-python3 - "$E2E_FILES/large.png" <<'PY'
-import struct, sys, zlib
-side = 10000
-def chunk(kind, data):
-    return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
-z = zlib.compressobj(9)
-row = b'\0' + bytes((200, 40, 40)) * side
-rows = b''.join(z.compress(row) for _ in range(side)) + z.flush()
-with open(sys.argv[1], 'wb') as f:
-    f.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', side, side, 8, 2, 0, 0, 0))
-            + chunk(b'IDAT', rows) + chunk(b'IEND', b''))
-PY
-xclip -quiet -selection clipboard -t image/png -i "$E2E_FILES/large.png" </dev/null >/dev/null 2>&1 &
-E2E_PIDS+=("$!")
-sleep 2
+python3 "$E2E_ROOT/tests/e2e/zkv_file.py" flat-png 10000 10000 "$E2E_FILES/large.png"
+clip_picture "$E2E_FILES/large.png" image/png
 
 start_game
 if ! wait_window "$CREATE_TITLE" 60; then

@@ -6,9 +6,7 @@ ZKV="python3 $E2E_ROOT/tests/e2e/zkv_file.py"
 DATA=$E2E_DIR/JIGSAW.ZKV
 
 $ZKV png 240 180 "$E2E_FILES/picture.png"
-xclip -quiet -selection clipboard -t image/png -i "$E2E_FILES/picture.png" </dev/null >/dev/null 2>&1 &
-E2E_PIDS+=("$!")
-sleep 2
+clip_picture "$E2E_FILES/picture.png" image/png
 
 start_game
 if ! wait_window "$CREATE_TITLE" 60; then

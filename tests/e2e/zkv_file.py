@@ -7,6 +7,8 @@
 #   zkv_file.py pixel FILE X Y     "r,g,b" of the saved picture at (X, Y) from its top left
 #   zkv_file.py bmp W H FILE       writes a W x H 24-bit BMP of colour bands, so that every piece shows something
 #   zkv_file.py png W H FILE       writes the same picture as an RGB PNG
+#   zkv_file.py flat-png W H FILE  writes a W x H RGB PNG of one colour, compressed row by row, so that even a
+#                                  picture far past the game's limits stays a small file made in little memory
 #   zkv_file.py expected X Y W H   "r,g,b" of that picture at (X, Y)
 import os
 import struct
@@ -78,14 +80,26 @@ def write_bmp(w, h, name):
         f.write(b'BM' + struct.pack('<IHHI', 54 + len(pixels), 0, 0, 54) + header + pixels)
 
 
-def write_png(w, h, name):
-    """The same picture as write_bmp, as an opaque 8-bit RGB PNG."""
+def write_rgb_png(w, h, compressed, name):
+    """An opaque 8-bit RGB PNG of w x h whose compressed rows are given."""
     def chunk(kind, body):
         return struct.pack('>I', len(body)) + kind + body + struct.pack('>I', zlib.crc32(kind + body))
-    rows = b''.join(b'\0' + b''.join(bytes(reversed(test_pixel(x, y, w, h))) for x in range(w)) for y in range(h))
     with open(name, 'wb') as f:
         f.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', w, h, 8, 2, 0, 0, 0))
-                + chunk(b'IDAT', zlib.compress(rows)) + chunk(b'IEND', b''))
+                + chunk(b'IDAT', compressed) + chunk(b'IEND', b''))
+
+
+def write_png(w, h, name):
+    """The same picture as write_bmp, as an opaque 8-bit RGB PNG."""
+    rows = b''.join(b'\0' + b''.join(bytes(reversed(test_pixel(x, y, w, h))) for x in range(w)) for y in range(h))
+    write_rgb_png(w, h, zlib.compress(rows), name)
+
+
+def write_flat_png(w, h, name):
+    """A w x h PNG of one red, compressed a row at a time."""
+    z = zlib.compressobj(9)
+    row = b'\0' + bytes((200, 40, 40)) * w
+    write_rgb_png(w, h, b''.join(z.compress(row) for _ in range(h)) + z.flush(), name)
 
 
 def picture_pixel(data, record, x, y):
@@ -102,6 +116,9 @@ def main(args):
         return 0
     if args[0] == 'png':
         write_png(int(args[1]), int(args[2]), args[3])
+        return 0
+    if args[0] == 'flat-png':
+        write_flat_png(int(args[1]), int(args[2]), args[3])
         return 0
     if args[0] == 'expected':
         print('%d,%d,%d' % tuple(reversed(test_pixel(*map(int, args[1:5])))))
