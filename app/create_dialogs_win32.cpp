@@ -5,6 +5,7 @@
 
 #include "app/create_dialogs.h"
 #include "app/create_dialogs_win32.h"
+#include "app/menus_win32.h"
 #include "imaging/clipboard_win32.h"
 #include "imaging/picture_drawing_win32.h"
 #include "imaging/piece_drawing_win32.h"
@@ -15,17 +16,21 @@
 #include "resources/resource.h"
 #include "winbase/status_win32.h"
 
+// Whether the picture that CREATE1 took had to be reduced, so that CREATE2
+// cannot offer it as copied.
+static bool takenReduced;
+
 static void continuePressed(HWND dialog)
 {
     setBusyCursor(true);
-    int captured = capturePicture(PICTURE_SIDE_MIN, PICTURE_SIDE_MAX);
+    int captured = captureFittedPicture(PICTURE_SIDE_MIN, PICTURE_TAKEN_MAX, PICTURE_SIDE_MAX, &takenReduced);
     setBusyCursor(false);
     if (captured == MSG_NONE) {
         EndDialog(dialog, IDOK);
         return;
     }
     // The dialog stays open: the player can copy another picture and try again.
-    showError(dialog, captured, captureArgument(captured));
+    showError(dialog, captured, takenCaptureArgument(captured));
 }
 
 static INT_PTR CALLBACK takePictureProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
@@ -71,6 +76,45 @@ static void refreshSizeControls(HWND dialog, int change)
     drawSamplePiece(GetDlgItem(dialog, CREATE_SAMPLE_PANE));
 }
 
+// The file that CREATE2 writes the new cut to: JIGSAW.ZKV for a jigsaw made
+// at the start, the data file in use for a reset, so that cutting one
+// jigsaw anew never writes over another jigsaw's file.
+static const char *cutFileName;
+// Whether CREATE2 offers the picture in memory as it was taken.
+static bool cutOffersAsCopied;
+
+// The list offers Fit the board, and As copied where the picture is as it was taken.
+static void fillPictureSizeList(HWND dialog)
+{
+    HWND list = GetDlgItem(dialog, CREATE_FIT_LIST);
+    SendMessageA(list, CB_RESETCONTENT, 0, 0);
+    LRESULT item = SendMessageA(list, CB_ADDSTRING, 0, (LPARAM) "Fit the board");
+    SendMessageA(list, CB_SETITEMDATA, item, PICTURE_FIT_BOARD);
+    if (createView.asCopiedOffered) {
+        item = SendMessageA(list, CB_ADDSTRING, 0, (LPARAM) "As copied");
+        SendMessageA(list, CB_SETITEMDATA, item, PICTURE_AS_COPIED);
+    }
+    SendMessageA(list, CB_SETCURSEL, createView.choice == PICTURE_FIT_BOARD ? 0 : 1, 0);
+}
+
+static void pictureSizeChosen(HWND dialog)
+{
+    HWND list = GetDlgItem(dialog, CREATE_FIT_LIST);
+    LRESULT item = SendMessageA(list, CB_GETCURSEL, 0, 0);
+    if (item == CB_ERR)
+        return;
+    int choice = (int)SendMessageA(list, CB_GETITEMDATA, item, 0);
+    if (choice == createView.choice)
+        return;
+    if (choosePictureSize(choice) != MSG_NONE) {
+        showError(dialog, MSG_NO_MEMORY, nullptr);
+        fillPictureSizeList(dialog);
+        return;
+    }
+    refreshSizeControls(dialog, sizeGrid(-1));
+    InvalidateRect(GetDlgItem(dialog, CREATE_PICTURE_PANE), nullptr, TRUE);
+}
+
 static void initialiseCutDialog(HWND dialog)
 {
     const JigsawStatus &js = jigsawStatus;
@@ -79,6 +123,12 @@ static void initialiseCutDialog(HWND dialog)
     pictureSizeText(text);
     SetDlgItemTextA(dialog, CREATE_PICTURE_SIZE, text);
     SetScrollRange(GetDlgItem(dialog, CREATE_SLIDER), SB_CTL, PIECE_SIZE_MIN, PIECE_SIZE_MAX, FALSE);
+    int boardWidth, boardHeight;
+    pictureClientOnScreen(&boardWidth, &boardHeight);
+    // Without the memory for the fitted picture the one taken stays, and Create cuts it.
+    if (startPictureChoice(boardWidth, boardHeight, cutOffersAsCopied) != MSG_NONE)
+        showError(dialog, MSG_NO_MEMORY, nullptr);
+    fillPictureSizeList(dialog);
     refreshSizeControls(dialog, sizeGrid(-1));
     setCheck(dialog, CREATE_RANDOMISE, js.randomOrientation);
     setCheck(dialog, CREATE_HELP_PICTURE, js.allowHelpPicture);
@@ -106,10 +156,6 @@ static void paintPanes(HWND dialog)
     EndPaint(sample, &paint);
 }
 
-// The file that CREATE2 writes the new cut to: JIGSAW.ZKV for a jigsaw made
-// at the start, the data file in use for a reset, so that cutting one
-// jigsaw anew never writes over another jigsaw's file.
-static const char *cutFileName;
 
 static void createPressed(HWND dialog)
 {
@@ -135,10 +181,14 @@ static void createPressed(HWND dialog)
     EndDialog(dialog, IDOK);
 }
 
-static bool cutCommand(HWND dialog, int id)
+static bool cutCommand(HWND dialog, int id, int notification)
 {
     JigsawStatus &js = jigsawStatus;
     switch (id) {
+    case CREATE_FIT_LIST:
+        if (notification == CBN_SELCHANGE)
+            pictureSizeChosen(dialog);
+        return true;
     case IDOK:
         createPressed(dialog);
         return true;
@@ -179,7 +229,7 @@ static INT_PTR CALLBACK cutPictureProc(HWND dialog, UINT message, WPARAM wParam,
         paintPanes(dialog);
         return FALSE; // the dialog paints the rest itself
     case WM_COMMAND:
-        return cutCommand(dialog, LOWORD(wParam));
+        return cutCommand(dialog, LOWORD(wParam), HIWORD(wParam));
     case WM_VSCROLL: {
         if ((HWND)lParam != GetDlgItem(dialog, CREATE_SLIDER))
             return FALSE;
@@ -192,10 +242,13 @@ static INT_PTR CALLBACK cutPictureProc(HWND dialog, UINT message, WPARAM wParam,
     return FALSE;
 }
 
-static bool runCutDialog(const char *fileName)
+static bool runCutDialog(const char *fileName, bool asCopiedOffered)
 {
     cutFileName = fileName;
-    return runDialog(CREATE2_RESOURCE, mainWindow, cutPictureProc) == IDOK;
+    cutOffersAsCopied = asCopiedOffered;
+    bool created = runDialog(CREATE2_RESOURCE, mainWindow, cutPictureProc) == IDOK;
+    endPictureChoice();
+    return created;
 }
 
 bool newJigsaw()
@@ -203,7 +256,7 @@ bool newJigsaw()
     if (runDialog(CREATE1_RESOURCE, mainWindow, takePictureProc) != IDOK)
         return false;
     setNewJigsawDefaults();
-    if (runCutDialog(DEFAULT_DATA_FILE))
+    if (runCutDialog(DEFAULT_DATA_FILE, !takenReduced))
         return true;
     freeJigsawBlocks(true);
     return false;
@@ -211,5 +264,6 @@ bool newJigsaw()
 
 bool showCreateDialog()
 {
-    return runCutDialog(dataFileName ? dataFileName : DEFAULT_DATA_FILE);
+    // The picture in memory is the one chosen at the creation: it is offered as it is.
+    return runCutDialog(dataFileName ? dataFileName : DEFAULT_DATA_FILE, true);
 }

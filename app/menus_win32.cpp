@@ -111,6 +111,20 @@ RECT workArea()
     return area;
 }
 
+// The picture window's styles: its scroll bars stay, disabled where the whole picture shows.
+#define PICTURE_WINDOW_STYLE (WS_CAPTION | WS_THICKFRAME | WS_HSCROLL | WS_VSCROLL)
+#define PICTURE_WINDOW_EX_STYLE WS_EX_NOACTIVATE
+
+void pictureClientOnScreen(int *width, int *height)
+{
+    RECT area = workArea();
+    RECT frame = {0, 0, 0, 0};
+    AdjustWindowRectEx(&frame, PICTURE_WINDOW_STYLE, FALSE, PICTURE_WINDOW_EX_STYLE);
+    *width = splitColumn(area.left, area.right) - area.left - (frame.right - frame.left) -
+             GetSystemMetrics(SM_CXVSCROLL);
+    *height = area.bottom - area.top - (frame.bottom - frame.top) - GetSystemMetrics(SM_CYHSCROLL);
+}
+
 bool buildJigsawWindows()
 {
     HMENU bar = buildMenuBar();
@@ -134,8 +148,7 @@ bool buildJigsawWindows()
     // board from another program brings the game forward all the same).
     pictureWindow = checkedCallFails(CALL_PICTURE_WINDOW)
                         ? nullptr
-                        : CreateWindowExA(WS_EX_NOACTIVATE, "zkvPic", title,
-                                          WS_CAPTION | WS_THICKFRAME | WS_HSCROLL | WS_VSCROLL, area.left, area.top,
+                        : CreateWindowExA(PICTURE_WINDOW_EX_STYLE, "zkvPic", title, PICTURE_WINDOW_STYLE, area.left, area.top,
                                           x - area.left, area.bottom - area.top, nullptr, nullptr, appInstance, nullptr);
     // A game without its board could not be played: the program ends.
     if (!pictureWindow)

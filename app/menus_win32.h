@@ -16,5 +16,8 @@ void closeJigsawWindows();
 void refreshTrayMenu();
 // The screen's work area, or the whole screen when the system cannot tell it.
 RECT workArea();
+// The client area that buildJigsawWindows gives the picture window on this
+// screen: its share of the work area less its frame, caption and scroll bars.
+void pictureClientOnScreen(int *width, int *height);
 
 #endif

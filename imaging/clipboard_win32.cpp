@@ -5,31 +5,40 @@
 
 #include <string.h>
 
+#include "imaging/band_reduction.h"
 #include "imaging/bmp.h"
 #include "imaging/clipboard_win32.h"
 #include "imaging/encoded_sides.h"
 #include "imaging/picture.h"
+#include "imaging/scaling.h"
 #include "texts/message_table.h"
 #include "winbase/status_win32.h"
 
+// The sides a capture takes, and the side within which it reduces a larger
+// picture (fitSide = maxSide reduces nothing); reduced tells whether it did.
+struct CaptureLimits {
+    int minSide, maxSide, fitSide;
+    bool reduced;
+};
+
 // The sides go into the record at once, also when the limits then refuse them.
-static int checkSides(int width, int height, int minSide, int maxSide)
+static int checkSides(int width, int height, CaptureLimits &limits)
 {
     jigsawStatus.pictureWidth = width;
     jigsawStatus.pictureHeight = height;
-    if (width < minSide || height < minSide)
+    if (width < limits.minSide || height < limits.minSide)
         return MSG_IMAGE_TOO_SMALL;
-    if (width > maxSide || height > maxSide)
+    if (width > limits.maxSide || height > limits.maxSide)
         return MSG_IMAGE_TOO_LARGE;
     return MSG_NONE;
 }
 
 // The same for the unsigned sides of a decoder or an encoded header; sides
 // beyond an int are refused as too large anyway.
-static int checkEncodedSides(uint32_t width, uint32_t height, int minSide, int maxSide)
+static int checkEncodedSides(uint32_t width, uint32_t height, CaptureLimits &limits)
 {
     return checkSides(width > INT32_MAX ? INT32_MAX : (int)width, height > INT32_MAX ? INT32_MAX : (int)height,
-                      minSide, maxSide);
+                      limits);
 }
 
 // A new PictureDib of the recorded size; an earlier picture would otherwise
@@ -43,18 +52,96 @@ static bool newPictureBlock()
     return pictureHandle != nullptr;
 }
 
-static int captureBitmap(HBITMAP bitmap, int minSide, int maxSide)
+// Rows handed over per call: few calls, and a small buffer even for wide pictures.
+#define DECODE_BAND 16
+
+// A picture with a side past the fit side is reduced as it is read: the
+// PictureDib gets the reduced sides, and its rows come from a band
+// reduction that takes the source's lines; the caller unlocks the block and
+// ends the reduction. False when the picture needs no reduction.
+static bool reductionNeeded(int width, int height, CaptureLimits &limits, PictureSides *sides)
+{
+    *sides = sidesToFit(width, height, limits.fitSide, limits.fitSide);
+    limits.reduced = sides->width != width || sides->height != height;
+    return limits.reduced;
+}
+
+static bool startReducedPicture(int width, int height, PictureSides sides, bool topDown, BandReduction *reduction)
+{
+    jigsawStatus.pictureWidth = sides.width;
+    jigsawStatus.pictureHeight = sides.height;
+    if (!newPictureBlock())
+        return false;
+    uint8_t *bits = pictureBits(lockBlock(pictureHandle));
+    if (startBandReduction(reduction, width, height, bits, sides.width, sides.height, topDown))
+        return true;
+    unlockBlock(pictureHandle);
+    return false;
+}
+
+static void endReducedPicture(BandReduction *reduction)
+{
+    endBandReduction(reduction);
+    unlockBlock(pictureHandle);
+}
+
+// A 24-bit, bottom-up format of the given sides for the platform's transfers.
+static BITMAPINFOHEADER rowsFormat(int width, int height)
+{
+    BITMAPINFOHEADER format = {};
+    format.biSize = sizeof format;
+    format.biWidth = width;
+    format.biHeight = height;
+    format.biPlanes = 1;
+    format.biBitCount = 24;
+    format.biCompression = BI_RGB;
+    return format;
+}
+
+// The bitmap's rows band by band from the bottom, as 24-bit rows, into the reduction.
+static int reduceBitmap(HDC screen, HBITMAP bitmap, int width, int height, PictureSides sides)
+{
+    uint64_t stride = pictureStride(width);
+    BlockHandle band = allocBlock((uint32_t)(stride * DECODE_BAND), false);
+    BandReduction reduction;
+    if (!band)
+        return MSG_CANNOT_STORE_IMAGE;
+    int result = MSG_CANNOT_STORE_IMAGE;
+    if (startReducedPicture(width, height, sides, false, &reduction)) {
+        uint8_t *rows = (uint8_t *)lockBlock(band);
+        BITMAPINFOHEADER format = rowsFormat(width, height);
+        result = MSG_NONE;
+        for (int y = 0; y < height && result == MSG_NONE; y += DECODE_BAND) {
+            int count = height - y < DECODE_BAND ? height - y : DECODE_BAND;
+            if (GetDIBits(screen, bitmap, y, count, rows, (BITMAPINFO *)&format, DIB_RGB_COLORS) != count) {
+                result = MSG_CANNOT_STORE_IMAGE;
+                break;
+            }
+            for (int i = 0; i < count; i++)
+                reduceLine(&reduction, rows + i * stride);
+        }
+        unlockBlock(band);
+        endReducedPicture(&reduction);
+    }
+    freeBlock(band);
+    return result;
+}
+
+static int captureBitmap(HBITMAP bitmap, CaptureLimits &limits)
 {
     BITMAP description;
     if (!GetObjectA(bitmap, sizeof description, &description))
         return MSG_CANNOT_STORE_IMAGE;
     int width = description.bmWidth, height = description.bmHeight;
-    int result = checkSides(width, height, minSide, maxSide);
+    int result = checkSides(width, height, limits);
     if (result != MSG_NONE)
         return result;
     HDC screen = GetDC(nullptr);
     result = MSG_CANNOT_STORE_IMAGE;
-    if (newPictureBlock()) {
+    PictureSides sides;
+    if (reductionNeeded(width, height, limits, &sides)) {
+        result = reduceBitmap(screen, bitmap, width, height, sides);
+    } else if (newPictureBlock()) {
         void *block = lockBlock(pictureHandle);
         if (GetDIBits(screen, bitmap, 0, height, pictureBits(block), (BITMAPINFO *)block, DIB_RGB_COLORS) == height)
             result = MSG_NONE;
@@ -68,16 +155,69 @@ static int captureBitmap(HBITMAP bitmap, int minSide, int maxSide)
     return result;
 }
 
-int captureDibPicture(const void *dib, size_t length, int minSide, int maxSide)
+// The packed DIB's rows band by band from the bottom, converted by the
+// platform into a 24-bit section of one band, into the reduction. The
+// source rectangle counts from the DIB's first row: the bottom one, or the
+// top one of a top-down DIB.
+static int reduceDib(HDC memory, const void *dib, const PackedDib &packed, PictureSides sides)
+{
+    int width = packed.width, height = packed.height;
+    int32_t storedHeight;
+    memcpy(&storedHeight, (const uint8_t *)dib + 8, sizeof storedHeight);
+    BITMAPINFOHEADER format = rowsFormat(width, DECODE_BAND);
+    void *sectionBits = nullptr;
+    HBITMAP section = CreateDIBSection(memory, (BITMAPINFO *)&format, DIB_RGB_COLORS, &sectionBits, nullptr, 0);
+    BandReduction reduction;
+    if (!section)
+        return MSG_CANNOT_STORE_IMAGE;
+    int result = MSG_CANNOT_STORE_IMAGE;
+    if (startReducedPicture(width, height, sides, false, &reduction)) {
+        HGDIOBJ old = SelectObject(memory, section);
+        uint64_t stride = pictureStride(width);
+        result = MSG_NONE;
+        for (int y = 0; y < height && result == MSG_NONE; y += DECODE_BAND) {
+            int count = height - y < DECODE_BAND ? height - y : DECODE_BAND;
+            int first = storedHeight < 0 ? height - y - count : y;
+            if (StretchDIBits(memory, 0, 0, width, count, 0, first, width, count,
+                              (const uint8_t *)dib + packed.rowsOffset, (const BITMAPINFO *)dib, DIB_RGB_COLORS,
+                              SRCCOPY) <= 0) {
+                result = MSG_CANNOT_STORE_IMAGE;
+                break;
+            }
+            GdiFlush();
+            // The band's rows lie at the top of the section, that is at its end.
+            const uint8_t *rows = (const uint8_t *)sectionBits + (DECODE_BAND - count) * stride;
+            for (int i = 0; i < count; i++)
+                reduceLine(&reduction, rows + i * stride);
+        }
+        SelectObject(memory, old);
+        endReducedPicture(&reduction);
+    }
+    DeleteObject(section);
+    return result;
+}
+
+static int captureDib(const void *dib, size_t length, CaptureLimits &limits)
 {
     PackedDib packed;
     if (!readPackedDib(dib, length, &packed))
         return MSG_NO_IMAGE;
     int width = packed.width, height = packed.height;
     size_t rowsOffset = packed.rowsOffset;
-    int result = checkSides(width, height, minSide, maxSide);
+    int result = checkSides(width, height, limits);
     if (result != MSG_NONE)
         return result;
+    PictureSides sides;
+    if (reductionNeeded(width, height, limits, &sides)) {
+        HDC screen = GetDC(nullptr);
+        HDC memory = CreateCompatibleDC(screen);
+        result = reduceDib(memory, dib, packed, sides);
+        DeleteDC(memory);
+        ReleaseDC(nullptr, screen);
+        if (result != MSG_NONE)
+            freeJigsawBlocks(true);
+        return result;
+    }
     if (!newPictureBlock()) {
         freeJigsawBlocks(true);
         return MSG_CANNOT_STORE_IMAGE;
@@ -110,6 +250,12 @@ int captureDibPicture(const void *dib, size_t length, int minSide, int maxSide)
     return result;
 }
 
+int captureDibPicture(const void *dib, size_t length, int minSide, int maxSide)
+{
+    CaptureLimits limits = {minSide, maxSide, maxSide, false};
+    return captureDib(dib, length, limits);
+}
+
 // Rows of 32-bit pixels with straight alpha, laid over white into the
 // block's 24-bit rows; fully opaque pixels keep their bytes. The row's
 // padding is zeroed, so that the data file holds nothing but the picture.
@@ -123,15 +269,12 @@ static void layOverWhite(const uint8_t *pixels, int width, uint8_t *row)
     memset(row, 0, (size_t)(pictureStride(width) - 3 * (uint64_t)width));
 }
 
-// Rows decoded per call: few calls, and a small buffer even for wide pictures.
-#define DECODE_BAND 16
-
-static int decodeFrame(IWICImagingFactory *factory, IWICBitmapFrameDecode *frame, int minSide, int maxSide)
+static int decodeFrame(IWICImagingFactory *factory, IWICBitmapFrameDecode *frame, CaptureLimits &limits)
 {
     UINT frameWidth = 0, frameHeight = 0;
     if (FAILED(frame->GetSize(&frameWidth, &frameHeight)) || frameWidth == 0 || frameHeight == 0)
         return MSG_NO_IMAGE;
-    int result = checkEncodedSides(frameWidth, frameHeight, minSide, maxSide);
+    int result = checkEncodedSides(frameWidth, frameHeight, limits);
     if (result != MSG_NONE)
         return result;
     int width = (int)frameWidth, height = (int)frameHeight;
@@ -141,11 +284,17 @@ static int decodeFrame(IWICImagingFactory *factory, IWICBitmapFrameDecode *frame
     result = MSG_NO_IMAGE;
     if (SUCCEEDED(converter->Initialize(frame, GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0.0,
                                         WICBitmapPaletteTypeCustom))) {
-        uint64_t bandLength = 4 * (uint64_t)width * DECODE_BAND;
+        // A band of decoded rows and, for a reduction, one row laid over white.
+        PictureSides sides;
+        bool reduce = reductionNeeded(width, height, limits, &sides);
+        uint64_t bandLength = 4 * (uint64_t)width * DECODE_BAND + (reduce ? pictureStride(width) : 0);
         BlockHandle band = bandLength <= 0x7FFFFFFFu ? allocBlock((uint32_t)bandLength, false) : nullptr;
-        if (band && newPictureBlock()) {
+        BandReduction reduction;
+        bool started = band && (reduce ? startReducedPicture(width, height, sides, true, &reduction) : newPictureBlock());
+        if (started) {
             uint8_t *pixels = (uint8_t *)lockBlock(band);
-            void *block = lockBlock(pictureHandle);
+            uint8_t *line = pixels + 4 * (uint64_t)width * DECODE_BAND;
+            void *block = reduce ? nullptr : lockBlock(pictureHandle);
             result = MSG_NONE;
             for (int y = 0; y < height && result == MSG_NONE; y += DECODE_BAND) {
                 int rows = height - y < DECODE_BAND ? height - y : DECODE_BAND;
@@ -154,10 +303,20 @@ static int decodeFrame(IWICImagingFactory *factory, IWICBitmapFrameDecode *frame
                     result = MSG_NO_IMAGE;
                     break;
                 }
-                for (int i = 0; i < rows; i++)
-                    layOverWhite(pixels + (size_t)4 * width * i, width, pictureRow(block, width, height, y + i));
+                for (int i = 0; i < rows; i++) {
+                    const uint8_t *decoded = pixels + (size_t)4 * width * i;
+                    if (!reduce) {
+                        layOverWhite(decoded, width, pictureRow(block, width, height, y + i));
+                        continue;
+                    }
+                    layOverWhite(decoded, width, line);
+                    reduceLine(&reduction, line);
+                }
             }
-            unlockBlock(pictureHandle);
+            if (reduce)
+                endReducedPicture(&reduction);
+            else
+                unlockBlock(pictureHandle);
             unlockBlock(band);
         } else {
             result = MSG_CANNOT_STORE_IMAGE;
@@ -171,7 +330,7 @@ static int decodeFrame(IWICImagingFactory *factory, IWICBitmapFrameDecode *frame
     return result;
 }
 
-static int captureEncodedPicture(const void *data, size_t length, int minSide, int maxSide)
+static int captureEncodedPicture(const void *data, size_t length, CaptureLimits &limits)
 {
     if (length == 0 || length > 0xFFFFFFFFu)
         return MSG_NO_IMAGE;
@@ -179,7 +338,7 @@ static int captureEncodedPicture(const void *data, size_t length, int minSide, i
     // picture whose header gives sides beyond the limits is refused first.
     uint32_t headerWidth, headerHeight;
     if (readEncodedSides(data, length, &headerWidth, &headerHeight)) {
-        int result = checkEncodedSides(headerWidth, headerHeight, minSide, maxSide);
+        int result = checkEncodedSides(headerWidth, headerHeight, limits);
         if (result != MSG_NONE)
             return result;
     }
@@ -195,7 +354,7 @@ static int captureEncodedPicture(const void *data, size_t length, int minSide, i
         SUCCEEDED(stream->InitializeFromMemory((BYTE *)data, (DWORD)length)) &&
         SUCCEEDED(factory->CreateDecoderFromStream(stream, nullptr, WICDecodeMetadataCacheOnDemand, &decoder)) &&
         SUCCEEDED(decoder->GetFrame(0, &frame)))
-        result = decodeFrame(factory, frame, minSide, maxSide);
+        result = decodeFrame(factory, frame, limits);
     if (frame)
         frame->Release();
     if (decoder)
@@ -210,12 +369,13 @@ static int captureEncodedPicture(const void *data, size_t length, int minSide, i
 }
 
 // Hands the clipboard data's bytes to one of the two captures above.
-static int captureGlobal(HANDLE data, int (*capture)(const void *, size_t, int, int), int minSide, int maxSide)
+static int captureGlobal(HANDLE data, int (*capture)(const void *, size_t, CaptureLimits &),
+                         CaptureLimits &limits)
 {
     const void *bytes = GlobalLock(data);
     if (!bytes)
         return MSG_NO_IMAGE;
-    int result = capture(bytes, GlobalSize(data), minSide, maxSide);
+    int result = capture(bytes, GlobalSize(data), limits);
     GlobalUnlock(data);
     return result;
 }
@@ -224,26 +384,40 @@ static int captureGlobal(HANDLE data, int (*capture)(const void *, size_t, int, 
 // hands an X selection of image/png over as "PNG" alone), in this order.
 static const char *const encodedFormats[] = {"PNG", "JFIF", "image/jpeg"};
 
-int capturePicture(int minSide, int maxSide)
+static int captureClipboard(CaptureLimits &limits)
 {
     // A failure to open is not treated apart: no format is then found.
     OpenClipboard(nullptr);
     int result = MSG_NO_IMAGE;
     HANDLE data;
     if (HBITMAP bitmap = (HBITMAP)GetClipboardData(CF_BITMAP)) {
-        result = captureBitmap(bitmap, minSide, maxSide);
+        result = captureBitmap(bitmap, limits);
     } else if ((data = GetClipboardData(CF_DIB)) || (data = GetClipboardData(CF_DIBV5))) {
-        result = captureGlobal(data, captureDibPicture, minSide, maxSide);
+        result = captureGlobal(data, captureDib, limits);
     } else {
         for (const char *name : encodedFormats) {
             UINT format = RegisterClipboardFormatA(name);
             if (format && IsClipboardFormatAvailable(format) && (data = GetClipboardData(format))) {
-                result = captureGlobal(data, captureEncodedPicture, minSide, maxSide);
+                result = captureGlobal(data, captureEncodedPicture, limits);
                 break;
             }
         }
     }
     CloseClipboard();
+    return result;
+}
+
+int capturePicture(int minSide, int maxSide)
+{
+    CaptureLimits limits = {minSide, maxSide, maxSide, false};
+    return captureClipboard(limits);
+}
+
+int captureFittedPicture(int minSide, int maxSide, int fitSide, bool *reduced)
+{
+    CaptureLimits limits = {minSide, maxSide, fitSide, false};
+    int result = captureClipboard(limits);
+    *reduced = result == MSG_NONE && limits.reduced;
     return result;
 }
 

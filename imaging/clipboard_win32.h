@@ -1,7 +1,8 @@
 // clipboard_win32.h: the ways a picture reaches the PictureDib from the clipboard's formats
 //
 // capturePicture takes the clipboard's bitmap; when there is none, a packed
-// device-independent bitmap, then a PNG, then a JPEG. captureDibPicture is
+// device-independent bitmap, then a PNG, then a JPEG; captureFittedPicture
+// reduces a large one on the way, band by band, whichever of them it is. captureDibPicture is
 // its step for the packed bitmap, on bytes already taken from the clipboard. Like the decoding of a PNG or JPEG, it sets
 // pictureWidth and pictureHeight as soon as the picture's size is known, also
 // when the picture is then refused, and leaves no block of the jigsaw behind
@@ -16,6 +17,11 @@
 // MSG_NONE, MSG_NO_IMAGE, MSG_IMAGE_TOO_SMALL, MSG_IMAGE_TOO_LARGE or
 // MSG_CANNOT_STORE_IMAGE.
 int capturePicture(int minSide, int maxSide);
+// The same for a jigsaw's picture, which may be larger than it is kept: one
+// with a side over fitSide is reduced as it is read, in its proportions, to
+// fit fitSide x fitSide (imaging/band_reduction.h), and the full-size
+// picture is never held whole. *reduced tells whether it was.
+int captureFittedPicture(int minSide, int maxSide, int fitSide, bool *reduced);
 // Puts the picture on the clipboard as a bitmap; true when the clipboard took it.
 bool copyPictureToClipboard();
 

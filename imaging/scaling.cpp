@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "imaging/picture.h"
+#include "model/limits.h"
 #include "model/system.h"
 
 #if defined(__i386__) || defined(__x86_64__)
@@ -562,4 +563,25 @@ FittedPicture fitPicture(int clientWidth, int clientHeight, int W, int H, bool e
     fitted.x = (int)((cw - w) / 2);
     fitted.y = (int)((ch - h) / 2);
     return fitted;
+}
+
+PictureSides sidesToFit(int W, int H, int boundWidth, int boundHeight)
+{
+    PictureSides sides = {W, H};
+    if (W <= boundWidth && H <= boundHeight)
+        return sides;
+    int64_t w, h;
+    // The side whose bound is the tighter share of it takes its bound.
+    if ((int64_t)boundWidth * H <= (int64_t)boundHeight * W) {
+        w = boundWidth;
+        h = (int64_t)H * boundWidth / W;
+    } else {
+        h = boundHeight;
+        w = (int64_t)W * boundHeight / H;
+    }
+    int64_t shortestW = W < PICTURE_SIDE_MIN ? W : PICTURE_SIDE_MIN;
+    int64_t shortestH = H < PICTURE_SIDE_MIN ? H : PICTURE_SIDE_MIN;
+    sides.width = (int)(w < shortestW ? shortestW : w);
+    sides.height = (int)(h < shortestH ? shortestH : h);
+    return sides;
 }

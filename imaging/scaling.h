@@ -34,4 +34,14 @@ struct FittedPicture {
 // with enlarge, also enlarged to fill it; centred.
 FittedPicture fitPicture(int clientWidth, int clientHeight, int W, int H, bool enlarge);
 
+// The sides of a W x H picture reduced in its proportions to fit within
+// boundWidth x boundHeight, never enlarged: one side then equals its bound
+// and the other is the truncated share of its own. No side falls below
+// PICTURE_SIDE_MIN (or the picture's own side, when that is shorter), which a
+// picture of extreme proportions would otherwise reach.
+struct PictureSides {
+    int width, height;
+};
+PictureSides sidesToFit(int W, int H, int boundWidth, int boundHeight);
+
 #endif

@@ -38,3 +38,8 @@ const char *captureArgument(int message)
         return SIDE_TEXT(PICTURE_SIDE_MAX);
     return "";
 }
+
+const char *takenCaptureArgument(int message)
+{
+    return message == MSG_IMAGE_TOO_LARGE ? SIDE_TEXT(PICTURE_TAKEN_MAX) : captureArgument(message);
+}

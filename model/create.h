@@ -13,6 +13,9 @@ int createJigsaw(const char *fileName);
 // The argument that goes with a failed capture's message: the side limit
 // that the picture broke, or an empty text.
 const char *captureArgument(int message);
+// The same for the create dialog's capture, whose upper limit is
+// PICTURE_TAKEN_MAX: what it takes beyond PICTURE_SIDE_MAX it reduces.
+const char *takenCaptureArgument(int message);
 // The title as the create dialog's edit or zkvtool's option holds it: at
 // most 79 characters, NUL-terminated, the rest of the field zeroed.
 void takeTitle(const char *edited);

@@ -11,6 +11,9 @@
 
 #define PICTURE_SIDE_MIN 50
 #define PICTURE_SIDE_MAX 3750
+// The create dialog takes pictures of sides up to PICTURE_TAKEN_MAX and
+// reduces one with a side over PICTURE_SIDE_MAX as it is read.
+#define PICTURE_TAKEN_MAX 16384
 #define PIECE_SIZE_MIN 25
 #define PIECE_SIZE_MAX 75
 #define GRID_MAX (PICTURE_SIDE_MAX / PIECE_SIZE_MIN)

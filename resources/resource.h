@@ -57,5 +57,8 @@
 #define CREATE_TRADITIONAL1 703
 #define CREATE_TRADITIONAL2 704
 #define CREATE_TITLE 301
+/* CREATE2's "Picture size" list: the picture as taken, or fitted to the board. */
+#define CREATE_FIT_LABEL 505
+#define CREATE_FIT_LIST 1101
 
 #endif
