@@ -4,6 +4,8 @@
 #include <wincodec.h>
 
 #include "imaging/clipboard_win32.h"
+#include "imaging/picture.h"
+#include "imaging/scaling.h"
 #include "texts/message_table.h"
 
 namespace {
@@ -326,6 +328,62 @@ TEST_F(ClipboardFormats, ABitmapWinsOverEveryOtherFormatAndPngOverJpeg)
     ASSERT_EQ(capturePicture(50, 3750), MSG_NONE);
     EXPECT_EQ(jigsawStatus.pictureWidth, 70);
     EXPECT_EQ(largestDifference(picturePixel), 0);
+}
+
+// The PictureDib's pixel rows, padding included.
+std::vector<uint8_t> capturedRows()
+{
+    uint8_t *bits = pictureBits(lockBlock(pictureHandle));
+    std::vector<uint8_t> rows(bits, bits + pictureStride(jigsawStatus.pictureWidth) * jigsawStatus.pictureHeight);
+    unlockBlock(pictureHandle);
+    return rows;
+}
+
+// Every route reduces a picture over the fit side as it reads it, to the
+// bytes of the whole picture taken and then reduced at once.
+TEST_F(ClipboardFormats, APictureOverTheFitSideIsReducedAsItIsReadToTheWholeReductionsBytes)
+{
+    struct { const char *name; int kind; } routes[] = {
+        {"bitmap", 0}, {"bottom-up DIB", 1}, {"top-down DIB", 2}, {"32-bit DIB with masks", 3}, {"PNG", 4}, {"JPEG", 5},
+    };
+    const int W = 467, H = 359, FIT = 100;
+    PictureSides sides = sidesToFit(W, H, FIT, FIT);
+    ASSERT_EQ(sides.width, 100);
+    ASSERT_EQ(sides.height, 76);
+    for (auto r : routes) {
+        SCOPED_TRACE(r.name);
+        std::vector<uint8_t> encoded = r.kind >= 4 ? encode(r.kind == 4 ? OPAQUE_PNG : JPEG, W, H)
+                                                   : packedDib(W, H, r.kind == 3, r.kind == 2);
+        auto put = [&] {
+            if (r.kind == 0)
+                offer({{CF_BITMAP, screenBitmapOf(W, H, picturePixel)}});
+            else if (r.kind >= 4)
+                offer({{named(r.kind == 4 ? "PNG" : "JFIF"), globalCopy(encoded)}});
+            else
+                offer({{UINT(r.kind == 3 ? CF_DIBV5 : CF_DIB), globalCopy(encoded)}});
+        };
+        put();
+        ASSERT_EQ(capturePicture(50, 3750), MSG_NONE);
+        std::vector<uint8_t> whole = capturedRows(), expected((size_t)pictureStride(sides.width) * sides.height, 0);
+        reducePixels(whole.data(), W, H, expected.data(), sides.width, sides.height);
+        freeJigsawBlocks(true);
+
+        put();
+        bool reduced = false;
+        ASSERT_EQ(captureFittedPicture(50, 3750, FIT, &reduced), MSG_NONE);
+        EXPECT_TRUE(reduced);
+        EXPECT_EQ(jigsawStatus.pictureWidth, sides.width);
+        EXPECT_EQ(jigsawStatus.pictureHeight, sides.height);
+        EXPECT_TRUE(capturedRows() == expected);
+        freeJigsawBlocks(true);
+
+        // Within the fit side nothing is reduced.
+        put();
+        ASSERT_EQ(captureFittedPicture(50, 3750, 3750, &reduced), MSG_NONE);
+        EXPECT_FALSE(reduced);
+        EXPECT_TRUE(capturedRows() == whole);
+        freeJigsawBlocks(true);
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/create_dialogs_win32.h"
+#include "app/menus_win32.h"
 #include "imaging/clipboard_win32.h"
 #include "model/datafile.h"
 #include "resources/resource.h"
@@ -243,25 +244,56 @@ const ControlSpec create1Controls[] = {
 
 const ControlSpec create2Controls[] = {
     {CREATE_PICTURE_PANE, "static", "", 8, 8, 90, 90, SS_SIMPLE | WS_GROUP},
-    {CREATE_FRAME, "button", "", 110, 4, 82, 94, BS_GROUPBOX},
+    {CREATE_FRAME, "button", "", 110, 4, 82, 100, BS_GROUPBOX},
     {CREATE_SAMPLE_PANE, "static", "", 118, 14, 50, 50, SS_SIMPLE | WS_GROUP},
     {CREATE_SLIDER, "scrollbar", nullptr, 174, 14, 10, 50, SBS_VERT | WS_TABSTOP},
     {CREATE_PICTURE_SIZE, "static", nullptr, 114, 66, 74, 10, SS_LEFT | WS_GROUP},
     {CREATE_PIECE_SIZE, "static", nullptr, 114, 74, 74, 10, SS_LEFT | WS_GROUP},
-    {CREATE_GRID, "static", nullptr, 114, 82, 74, 10, SS_LEFT | WS_GROUP},
-    {CREATE_RANDOMISE, "button", "&Randomise piece orientation", 8, 106, 180, 10, BS_CHECKBOX | WS_TABSTOP},
-    {CREATE_HELP_PICTURE, "button", "&Allow help picture", 8, 116, 180, 10, BS_CHECKBOX | WS_TABSTOP},
-    {CREATE_RESET, "button", "Allow &jigsaw reset", 8, 126, 180, 10, BS_CHECKBOX | WS_TABSTOP},
-    {CREATE_SHAPE_FRAME, "button", "Piece shape", 8, 140, 184, 24, BS_GROUPBOX},
-    {CREATE_SQUARE, "button", "&Square", 12, 150, 37, 10, BS_RADIOBUTTON | WS_GROUP | WS_TABSTOP},
-    {CREATE_ZIGZAG, "button", "&Zigzag", 49, 150, 37, 10, BS_RADIOBUTTON},
-    {CREATE_TRADITIONAL1, "button", "Traditional&1", 86, 150, 52, 10, BS_RADIOBUTTON},
-    {CREATE_TRADITIONAL2, "button", "Traditional&2", 138, 150, 50, 10, BS_RADIOBUTTON},
-    {CREATE_TITLE_LABEL, "static", "Picture title:", 8, 172, 47, 10, SS_LEFT | WS_GROUP},
-    {CREATE_TITLE, "edit", "", 57, 170, 135, 12, WS_BORDER | ES_AUTOHSCROLL | WS_GROUP | WS_TABSTOP},
-    {IDOK, "button", "&Create jigsaw", 30, 190, 100, 14, BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP},
-    {IDCANCEL, "button", "&Quit", 140, 190, 30, 14, BS_PUSHBUTTON | WS_GROUP | WS_TABSTOP},
+    {CREATE_GRID, "static", nullptr, 114, 82, 74, 18, SS_LEFT | WS_GROUP},
+    {CREATE_FIT_LABEL, "static", "Picture size", 8, 110, 47, 10, SS_LEFT | WS_GROUP},
+    {CREATE_RANDOMISE, "button", "&Randomise piece orientation", 8, 126, 180, 10, BS_CHECKBOX | WS_TABSTOP},
+    {CREATE_HELP_PICTURE, "button", "&Allow help picture", 8, 136, 180, 10, BS_CHECKBOX | WS_TABSTOP},
+    {CREATE_RESET, "button", "Allow &jigsaw reset", 8, 146, 180, 10, BS_CHECKBOX | WS_TABSTOP},
+    {CREATE_SHAPE_FRAME, "button", "Piece shape", 8, 160, 184, 24, BS_GROUPBOX},
+    {CREATE_SQUARE, "button", "&Square", 12, 170, 37, 10, BS_RADIOBUTTON | WS_GROUP | WS_TABSTOP},
+    {CREATE_ZIGZAG, "button", "&Zigzag", 49, 170, 37, 10, BS_RADIOBUTTON},
+    {CREATE_TRADITIONAL1, "button", "Traditional&1", 86, 170, 52, 10, BS_RADIOBUTTON},
+    {CREATE_TRADITIONAL2, "button", "Traditional&2", 138, 170, 50, 10, BS_RADIOBUTTON},
+    {CREATE_TITLE_LABEL, "static", "Picture title:", 8, 192, 47, 10, SS_LEFT | WS_GROUP},
+    {CREATE_TITLE, "edit", "", 57, 190, 135, 12, WS_BORDER | ES_AUTOHSCROLL | WS_GROUP | WS_TABSTOP},
+    {IDOK, "button", "&Create jigsaw", 30, 210, 100, 14, BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP},
+    {IDCANCEL, "button", "&Quit", 140, 210, 30, 14, BS_PUSHBUTTON | WS_GROUP | WS_TABSTOP},
 };
+
+// The "Picture size" list's choices as shown, and the one chosen.
+std::vector<std::string> pictureSizeItems(HWND dialog)
+{
+    std::vector<std::string> items;
+    HWND list = GetDlgItem(dialog, CREATE_FIT_LIST);
+    for (int i = 0; i < (int)SendMessageA(list, CB_GETCOUNT, 0, 0); i++) {
+        char text[64] = "";
+        SendMessageA(list, CB_GETLBTEXT, i, (LPARAM)text);
+        items.push_back(text);
+    }
+    return items;
+}
+
+std::string chosenPictureSize(HWND dialog)
+{
+    char text[64] = "";
+    GetDlgItemTextA(dialog, CREATE_FIT_LIST, text, sizeof text);
+    return text;
+}
+
+// Chooses an item of the list as the player does, with its notification.
+void choosePictureSizeItem(HWND dialog, const char *text)
+{
+    HWND list = GetDlgItem(dialog, CREATE_FIT_LIST);
+    LRESULT item = SendMessageA(list, CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)text);
+    ASSERT_NE(item, CB_ERR) << text;
+    SendMessageA(list, CB_SETCURSEL, item, 0);
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(CREATE_FIT_LIST, CBN_SELCHANGE), (LPARAM)list);
+}
 
 // Every control's text marks at most one key, and no two controls of a
 // dialog share a key: each Alt key reaches one control.
@@ -298,7 +330,7 @@ TEST_F(CreateDialogTest, BothDialogsOpenAsTheirTemplatesAndANewJigsawStartsFromI
         press(dialog, IDOK);
     });
     then([](HWND dialog) {
-        expectDialogFrame(dialog, 200, 210);
+        expectDialogFrame(dialog, 200, 230);
         expectControls(dialog, create2Controls, sizeof create2Controls / sizeof *create2Controls);
         expectOneControlPerKey(dialog);
         const JigsawStatus &js = jigsawStatus;
@@ -320,6 +352,9 @@ TEST_F(CreateDialogTest, BothDialogsOpenAsTheirTemplatesAndANewJigsawStartsFromI
         for (int id = CREATE_SQUARE; id <= CREATE_TRADITIONAL2; id++)
             EXPECT_EQ(IsDlgButtonChecked(dialog, id), id == CREATE_TRADITIONAL2 ? BST_CHECKED : BST_UNCHECKED) << id;
         EXPECT_EQ(textOf(dialog, CREATE_TITLE), "");
+        // A picture within the board keeps its size by default.
+        EXPECT_EQ(pictureSizeItems(dialog), (std::vector<std::string>{"Fit the board", "As copied"}));
+        EXPECT_EQ(chosenPictureSize(dialog), "As copied");
         EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDOK));
         press(dialog, IDCANCEL);
     });
@@ -362,18 +397,20 @@ TEST_F(CreateDialogTest, ThePictureTitleLabelFitsItsTextOnOneLineWithAMargin)
     EXPECT_FALSE(newJigsaw());
 }
 
-TEST_F(CreateDialogTest, ContinueTakesPicturesWithSidesFrom50To3750AndOtherwiseWarnsWithTheDialogOpen)
+TEST_F(CreateDialogTest, ContinueTakesPicturesWithSidesFrom50To16384AndOtherwiseWarnsWithTheDialogOpen)
 {
     struct Case {
         int width, height; // 0: an empty clipboard
         const char *message; // null: the picture is taken
+        int takenWidth, takenHeight; // a picture over 3750 is taken reduced
     } cases[] = {
-        {50, 50, nullptr},
-        {3750, 3750, nullptr},
+        {50, 50, nullptr, 50, 50},
+        {3750, 3750, nullptr, 3750, 3750},
         {49, 60, "Image is too small (minimum side length is 50 pixels)"},
         {60, 49, "Image is too small (minimum side length is 50 pixels)"},
-        {3751, 60, "Image is too large (maximum side length is 3750 pixels)"},
-        {60, 3751, "Image is too large (maximum side length is 3750 pixels)"},
+        {3751, 60, nullptr, 3750, 59},
+        {16385, 60, "Image is too large (maximum side length is 16384 pixels)"},
+        {60, 16385, "Image is too large (maximum side length is 16384 pixels)"},
         {0, 0, "No image found in clipboard"},
     };
     for (const Case &c : cases) {
@@ -401,7 +438,7 @@ TEST_F(CreateDialogTest, ContinueTakesPicturesWithSidesFrom50To3750AndOtherwiseW
         });
         then([&c](HWND dialog) {
             char wanted[64];
-            wsprintfA(wanted, "Image: %d x %d", c.message ? 100 : c.width, c.message ? 80 : c.height);
+            wsprintfA(wanted, "Image: %d x %d", c.message ? 100 : c.takenWidth, c.message ? 80 : c.takenHeight);
             EXPECT_EQ(textOf(dialog, CREATE_PICTURE_SIZE), wanted);
             EXPECT_NE(pictureHandle, nullptr);
             press(dialog, IDCANCEL);
@@ -490,6 +527,9 @@ TEST_F(CreateDialogTest, ANarrowPictureHalvesThePieceSizeAndTheThumbShowsIt)
     putBitmapOnClipboard(60, 3750);
     then([](HWND dialog) { press(dialog, IDOK); });
     then([](HWND dialog) {
+        // The board's fit would make it 50 pixels wide; as copied it is 60.
+        choosePictureSizeItem(dialog, "As copied");
+        SendMessageA(dialog, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 40), (LPARAM)GetDlgItem(dialog, CREATE_SLIDER));
         EXPECT_EQ(jigsawStatus.pieceSize, 30);
         EXPECT_EQ(thumbOf(dialog), 30);
         EXPECT_EQ(textOf(dialog, CREATE_PIECE_SIZE), "Piece: 30 x 30");
@@ -510,6 +550,7 @@ TEST_F(CreateDialogTest, ASizeStepThatKeepsTheGridMovesTheThumbAloneAndAShapeRed
     putBitmapOnClipboard(1024, 768);
     then([](HWND dialog) { press(dialog, IDOK); });
     then([](HWND dialog) {
+        choosePictureSizeItem(dialog, "As copied");
         HWND slider = GetDlgItem(dialog, CREATE_SLIDER);
         SendMessageA(dialog, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 41), (LPARAM)slider);
         EXPECT_EQ(textOf(dialog, CREATE_GRID), "24 x 18 = 432 pieces");
@@ -757,6 +798,108 @@ TEST_F(CreateDialogTest, TheResetDialogWithNoFileInUseCutsIntoJigsawZkv)
     memset(&jigsawStatus, 0, sizeof jigsawStatus);
     ASSERT_EQ(loadJigsaw("JIGSAW.ZKV"), MSG_NONE);
     freeJigsawBlocks(true);
+}
+
+// The client area of the board on the test display (1280 x 1024), to which
+// the dialog fits pictures.
+void expectTestBoard()
+{
+    int width = 0, height = 0;
+    pictureClientOnScreen(&width, &height);
+    ASSERT_EQ(width, 743);
+    ASSERT_EQ(height, 980);
+}
+
+TEST_F(CreateDialogTest, APictureLargerThanTheBoardIsFittedToItByDefaultAndCutAsChosen)
+{
+    expectTestBoard();
+    for (bool fitted : {true, false}) {
+        SCOPED_TRACE(fitted ? "fitted" : "as copied");
+        putBitmapOnClipboard(1500, 1000);
+        then([](HWND dialog) { press(dialog, IDOK); });
+        then([fitted](HWND dialog) {
+            HWND list = GetDlgItem(dialog, CREATE_FIT_LIST);
+            char name[32] = "";
+            GetClassNameA(list, name, sizeof name);
+            EXPECT_STRCASEEQ(name, "combobox");
+            EXPECT_EQ((DWORD)GetWindowLongA(list, GWL_STYLE) & (CBS_DROPDOWNLIST | WS_TABSTOP),
+                      (DWORD)(CBS_DROPDOWNLIST | WS_TABSTOP));
+            // Under the piece-size frame, and in the tab order between the slider and the first check box.
+            RECT frame, shown;
+            GetWindowRect(GetDlgItem(dialog, CREATE_FRAME), &frame);
+            GetWindowRect(list, &shown);
+            EXPECT_GT(shown.top, frame.bottom);
+            EXPECT_EQ(GetNextDlgTabItem(dialog, GetDlgItem(dialog, CREATE_SLIDER), FALSE), list);
+            EXPECT_EQ(GetNextDlgTabItem(dialog, list, FALSE), GetDlgItem(dialog, CREATE_RANDOMISE));
+
+            EXPECT_EQ(textOf(dialog, CREATE_PICTURE_SIZE), "Image: 1500 x 1000");
+            EXPECT_EQ(pictureSizeItems(dialog), (std::vector<std::string>{"Fit the board", "As copied"}));
+            EXPECT_EQ(chosenPictureSize(dialog), "Fit the board");
+            EXPECT_EQ(textOf(dialog, CREATE_GRID), "18 x 12 = 216 pieces, picture 743 x 495");
+            EXPECT_EQ(textOf(dialog, CREATE_PIECE_SIZE), "Piece: 41 x 41");
+            markSamplePane(dialog);
+            choosePictureSizeItem(dialog, "As copied");
+            EXPECT_EQ(textOf(dialog, CREATE_GRID), "37 x 25 = 925 pieces");
+            EXPECT_EQ(textOf(dialog, CREATE_PIECE_SIZE), "Piece: 40 x 40");
+            EXPECT_FALSE(samplePaneMarked(dialog)) << "the sample piece follows the choice";
+            if (fitted)
+                choosePictureSizeItem(dialog, "Fit the board");
+            press(dialog, IDOK);
+        });
+        ASSERT_TRUE(newJigsaw());
+        EXPECT_EQ(pictureHandle, nullptr);
+        memset(&jigsawStatus, 0, sizeof jigsawStatus);
+        ASSERT_EQ(loadJigsaw("JIGSAW.ZKV"), MSG_NONE);
+        EXPECT_EQ(jigsawStatus.pictureWidth, fitted ? 743 : 1500);
+        EXPECT_EQ(jigsawStatus.pictureHeight, fitted ? 495 : 1000);
+        EXPECT_EQ(jigsawStatus.pieceCount, fitted ? 216 : 925);
+        freeJigsawBlocks(true);
+    }
+    EXPECT_TRUE(seenBoxes().empty());
+}
+
+TEST_F(CreateDialogTest, APictureTheCaptureReducedIsOfferedFittedToTheBoardAlone)
+{
+    expectTestBoard();
+    putBitmapOnClipboard(3800, 100);
+    then([](HWND dialog) { press(dialog, IDOK); });
+    then([](HWND dialog) {
+        EXPECT_EQ(textOf(dialog, CREATE_PICTURE_SIZE), "Image: 3750 x 98");
+        EXPECT_EQ(pictureSizeItems(dialog), (std::vector<std::string>{"Fit the board"}));
+        EXPECT_EQ(chosenPictureSize(dialog), "Fit the board");
+        // 743 x 19 in proportion; no side is cut below 50.
+        EXPECT_EQ(textOf(dialog, CREATE_GRID), "29 x 2 = 58 pieces, picture 743 x 50");
+        press(dialog, IDCANCEL);
+    });
+    EXPECT_FALSE(newJigsaw());
+    EXPECT_EQ(pictureHandle, nullptr);
+}
+
+TEST_F(CreateDialogTest, AResetOffersTheSameChoiceOnThePictureInMemory)
+{
+    expectTestBoard();
+    struct Case {
+        int width, height;
+        const char *chosen;
+    } cases[] = {{1000, 800, "Fit the board"}, {743, 557, "As copied"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        putBitmapOnClipboard(c.width, c.height);
+        ASSERT_EQ(capturePicture(50, 3750), MSG_NONE);
+        setNewJigsawDefaults();
+        then([&c](HWND dialog) {
+            EXPECT_EQ(pictureSizeItems(dialog), (std::vector<std::string>{"Fit the board", "As copied"}));
+            EXPECT_EQ(chosenPictureSize(dialog), c.chosen);
+            press(dialog, IDOK);
+        });
+        ASSERT_TRUE(showCreateDialog());
+        memset(&jigsawStatus, 0, sizeof jigsawStatus);
+        ASSERT_EQ(loadJigsaw("JIGSAW.ZKV"), MSG_NONE);
+        // The larger one is cut fitted; the one that fits, as it is: it never grows.
+        EXPECT_EQ(jigsawStatus.pictureWidth, 743);
+        EXPECT_EQ(jigsawStatus.pictureHeight, c.width == 1000 ? 594 : 557);
+        freeJigsawBlocks(true);
+    }
 }
 
 } // namespace

@@ -221,6 +221,18 @@ TEST_F(ShellWindows, MenuBarGreysWhatTheJigsawForbids)
     EXPECT_EQ(itemLine(modeMenu, IDM_SCHEME_MEDIUM), "  &medium");
 }
 
+// The create dialog fits a picture to this client area before the board exists.
+TEST_F(ShellWindows, ThePictureWindowsClientAreaIsTheOneTheCreateDialogFitsTo)
+{
+    int width = 0, height = 0;
+    pictureClientOnScreen(&width, &height);
+    buildJigsawWindows();
+    RECT client;
+    GetClientRect(pictureWindow, &client);
+    EXPECT_EQ(client.right, width);
+    EXPECT_EQ(client.bottom, height);
+}
+
 TEST_F(ShellWindows, MenuFollowsTheTraysAndTheCommands)
 {
     buildJigsawWindows();
