@@ -4,9 +4,10 @@
 #   /path/to/vextari/play.sh [--picture FILE] [DATAFILE | @]
 # The game keeps JIGSAW.ZKV (or the file named) in the directory you start it
 # from. --picture puts FILE (PNG, JPEG, BMP or anything ImageMagick reads) on
-# the X clipboard first, so that a new jigsaw (or @) starts from it; a picture
-# with a side over 3750 pixels, a phone's photo say, is shrunk to fit 3750 by
-# 3750 first. On Windows, run vextari.exe itself.
+# the X clipboard first, so that a new jigsaw (or @) starts from it, at its
+# own size: the game takes sides up to 16384 pixels and reduces what it keeps
+# itself. Only a picture with a longer side is shrunk to fit 16384 by 16384
+# first. On Windows, run vextari.exe itself.
 #
 # VEXTARI_GAME names a vextari.exe that is already built (the tests' own): the
 # set-up and the build are then skipped.
@@ -14,7 +15,7 @@ set -eu
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 PLAYER_DIR=$(pwd)
 # The longest side that the game takes for a jigsaw.
-SIDE_LIMIT=3750
+SIDE_LIMIT=16384
 
 PICTURE=
 if [ "${1:-}" = --picture ]; then
@@ -87,14 +88,14 @@ if [ -n "$PICTURE" ]; then
     read -r WIDTH HEIGHT < <(png_size "$PNG")
     if [ "$WIDTH" -gt "$SIDE_LIMIT" ] || [ "$HEIGHT" -gt "$SIDE_LIMIT" ]; then
         # ImageMagick's ">" shrinks only what is larger, keeping the proportions.
-        find_convert "to shrink $PICTURE ($WIDTH x $HEIGHT pixels) to the $SIDE_LIMIT a side that a jigsaw takes"
+        find_convert "to shrink $PICTURE ($WIDTH x $HEIGHT pixels) to the $SIDE_LIMIT a side that the game takes"
         if ! "${CONVERT[@]}" "$PNG" -resize "${SIDE_LIMIT}x${SIDE_LIMIT}>" "png:$WORK/shrunk.png" 2>/dev/null; then
             echo "play: ImageMagick could not shrink the picture $PICTURE" >&2
             exit 1
         fi
         PNG=$WORK/shrunk.png
         read -r NEW_WIDTH NEW_HEIGHT < <(png_size "$PNG")
-        echo "play: $PICTURE is $WIDTH x $HEIGHT pixels, more than a jigsaw takes ($SIDE_LIMIT a side):" \
+        echo "play: $PICTURE is $WIDTH x $HEIGHT pixels, more than the game takes ($SIDE_LIMIT a side):" \
             "shrunk to $NEW_WIDTH x $NEW_HEIGHT, in the same proportions"
     fi
     if ! command -v xclip >/dev/null; then

@@ -1,14 +1,16 @@
 #!/bin/bash
-# test_large_png.sh: a PNG of 10000 x 10000 on the clipboard is refused as too large from its header, with the game's memory staying small
+# test_large_png.sh: a PNG of 20000 x 100 on the clipboard is refused as too large from its header, without decoding, with the game's memory staying small
 source "$(dirname "$0")/lib.sh" "$@"
 
-TOO_LARGE="Image is too large (maximum side length is 3750 pixels)"
-# The game alone, without a picture, keeps well under this; a decoded
-# 10000 x 10000 picture would take 300 MB or more.
+TOO_LARGE="Image is too large (maximum side length is 16384 pixels)"
+# The game alone, without a picture, keeps well under this.
 PEAK_LIMIT_KB=$((60 * 1024))
 
-# One colour in 8-bit RGB: 300 MB of rows, a few hundred KB compressed.
-python3 "$E2E_ROOT/tests/e2e/zkv_file.py" flat-png 10000 10000 "$E2E_FILES/large.png"
+# The signature and the header of a 20000 x 100 PNG, then at once its end:
+# no image data at all, so that a decoder would find no picture, and only
+# the sides read from the header can give the message of a picture too large.
+python3 "$E2E_ROOT/tests/e2e/zkv_file.py" flat-png 20000 100 "$E2E_FILES/whole.png"
+{ head -c 33 "$E2E_FILES/whole.png" && printf '\0\0\0\0IEND\xaeB`\x82'; } >"$E2E_FILES/large.png"
 clip_picture "$E2E_FILES/large.png" image/png
 
 start_game

@@ -1,5 +1,5 @@
 #!/bin/bash
-# test_play_picture.sh: play.sh --picture with a photo over the limit: it says on the terminal that it shrinks the picture, and the jigsaw made of it is 3750 x 2250 pixels
+# test_play_picture.sh: play.sh --picture hands a 5000 x 3000 photo over at its own size, the game's defaults make of it a jigsaw that fits the board, and only a picture over 16384 a side is shrunk, saying so
 source "$(dirname "$0")/lib.sh" "$@"
 
 ZKV="python3 $E2E_ROOT/tests/e2e/zkv_file.py"
@@ -29,8 +29,9 @@ trap 'stop_play; e2e_cleanup' EXIT
 PLAY_PID=$!
 
 if wait_window "$CREATE_TITLE" 90; then
-    check "play.sh says that it shrinks the photo" \
-        grep -q "photo.png is 5000 x 3000 pixels, more than a jigsaw takes (3750 a side): shrunk to 3750 x 2250" "$LOG"
+    check "play.sh hands the photo over without shrinking it" bash -c "! grep -q shrunk '$LOG'"
+    check "the clipboard holds the photo at its own size" \
+        test "$(xclip -selection clipboard -t image/png -o 2>/dev/null | head -c 24 | od -An -tu1 -j16 -N8 | awk '{ print $3 * 256 + $4, $7 * 256 + $8 }')" = "5000 3000"
     if continue_to_second_dialog "$WINDOW"; then
         press "$SECOND_DIALOG" Return # Create jigsaw
         for _ in $(seq 1 300); do
@@ -40,8 +41,9 @@ if wait_window "$CREATE_TITLE" 90; then
         if [ -f "$DATA" ]; then
             sleep 1
             eval "$($ZKV fields "$DATA")"
-            check "the jigsaw's picture is the shrunk 3750 x 2250 (got $pictureWidth x $pictureHeight)" \
-                test "$pictureWidth" -eq 3750 -a "$pictureHeight" -eq 2250
+            # Taken as 3750 x 2250, then fitted to the board of the 1280-pixel screen.
+            check "the jigsaw's picture fits the board at 743 x 445 (got $pictureWidth x $pictureHeight)" \
+                test "$pictureWidth" -eq 743 -a "$pictureHeight" -eq 445
         else
             fail "no JIGSAW.ZKV 60 s after Create"
         fi
@@ -63,5 +65,15 @@ else
     fail "no create dialog within 90 s; play.sh said: $(tr '\n' ' ' <"$LOG")"
 fi
 stop_play
+
+# A picture over what the game takes is shrunk first, and play.sh says so
+# (or, where ImageMagick's policy holds no picture that wide, says that it
+# cannot); the game here is a program that ends at once.
+python3 "$E2E_ROOT/tests/e2e/zkv_file.py" flat-png 17000 600 "$E2E_FILES/panorama.png"
+(cd "$E2E_DIR" && VEXTARI_GAME=$(dirname "$GAME")/window_probe.exe VEXTARI_WINEPREFIX=$WINEPREFIX \
+    timeout 120 bash "$E2E_ROOT/play.sh" --picture "$E2E_FILES/panorama.png") </dev/null >"$LOG" 2>&1
+log "play.sh said: $(tr '\n' ' ' <"$LOG")"
+check "play.sh shrinks a 17000-pixel picture to the 16384 that the game takes, or says it cannot" \
+    grep -qE "panorama.png is 17000 x 600 pixels, more than the game takes \(16384 a side\): shrunk to 16384 x 578|could not shrink the picture .*panorama.png" "$LOG"
 clip_text "no picture"
 finish
