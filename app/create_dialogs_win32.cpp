@@ -16,15 +16,14 @@
 #include "resources/resource.h"
 #include "winbase/status_win32.h"
 
-// Whether the picture that CREATE1 took had to be reduced, so that CREATE2
-// cannot offer it as copied.
-static bool takenReduced;
-
 static void continuePressed(HWND dialog)
 {
     setBusyCursor(true);
-    int captured = captureFittedPicture(PICTURE_SIDE_MIN, PICTURE_TAKEN_MAX, PICTURE_SIDE_MAX, &takenReduced);
+    bool reduced = false;
+    int captured = captureFittedPicture(PICTURE_SIDE_MIN, PICTURE_TAKEN_MAX, PICTURE_SIDE_MAX, &reduced);
     setBusyCursor(false);
+    // A picture that had to be reduced cannot be offered as copied.
+    createView.asCopiedOffered = !reduced;
     if (captured == MSG_NONE) {
         EndDialog(dialog, IDOK);
         return;
@@ -80,8 +79,6 @@ static void refreshSizeControls(HWND dialog, int change)
 // at the start, the data file in use for a reset, so that cutting one
 // jigsaw anew never writes over another jigsaw's file.
 static const char *cutFileName;
-// Whether CREATE2 offers the picture in memory as it was taken.
-static bool cutOffersAsCopied;
 
 // The list offers Fit the board, and As copied where the picture is as it was taken.
 static void fillPictureSizeList(HWND dialog)
@@ -95,6 +92,18 @@ static void fillPictureSizeList(HWND dialog)
         SendMessageA(list, CB_SETITEMDATA, item, PICTURE_AS_COPIED);
     }
     SendMessageA(list, CB_SETCURSEL, createView.choice == PICTURE_FIT_BOARD ? 0 : 1, 0);
+}
+
+// The pane at once in the dialog's background, then the picture as chosen.
+static void repaintPicturePane(HWND dialog)
+{
+    HWND pane = GetDlgItem(dialog, CREATE_PICTURE_PANE);
+    RECT client;
+    GetClientRect(pane, &client);
+    HDC dc = GetDC(pane);
+    FillRect(dc, &client, (HBRUSH)SendMessageA(dialog, WM_CTLCOLORDLG, (WPARAM)dc, (LPARAM)dialog));
+    ReleaseDC(pane, dc);
+    drawPictureFitted(pane);
 }
 
 static void pictureSizeChosen(HWND dialog)
@@ -112,7 +121,7 @@ static void pictureSizeChosen(HWND dialog)
         return;
     }
     refreshSizeControls(dialog, sizeGrid(-1));
-    InvalidateRect(GetDlgItem(dialog, CREATE_PICTURE_PANE), nullptr, TRUE);
+    repaintPicturePane(dialog);
 }
 
 static void initialiseCutDialog(HWND dialog)
@@ -126,7 +135,7 @@ static void initialiseCutDialog(HWND dialog)
     int boardWidth, boardHeight;
     pictureClientOnScreen(&boardWidth, &boardHeight);
     // Without the memory for the fitted picture the one taken stays, and Create cuts it.
-    if (startPictureChoice(boardWidth, boardHeight, cutOffersAsCopied) != MSG_NONE)
+    if (startPictureChoice(boardWidth, boardHeight, createView.asCopiedOffered) != MSG_NONE)
         showError(dialog, MSG_NO_MEMORY, nullptr);
     fillPictureSizeList(dialog);
     refreshSizeControls(dialog, sizeGrid(-1));
@@ -242,10 +251,9 @@ static INT_PTR CALLBACK cutPictureProc(HWND dialog, UINT message, WPARAM wParam,
     return FALSE;
 }
 
-static bool runCutDialog(const char *fileName, bool asCopiedOffered)
+static bool runCutDialog(const char *fileName)
 {
     cutFileName = fileName;
-    cutOffersAsCopied = asCopiedOffered;
     bool created = runDialog(CREATE2_RESOURCE, mainWindow, cutPictureProc) == IDOK;
     endPictureChoice();
     return created;
@@ -256,7 +264,7 @@ bool newJigsaw()
     if (runDialog(CREATE1_RESOURCE, mainWindow, takePictureProc) != IDOK)
         return false;
     setNewJigsawDefaults();
-    if (runCutDialog(DEFAULT_DATA_FILE, !takenReduced))
+    if (runCutDialog(DEFAULT_DATA_FILE))
         return true;
     freeJigsawBlocks(true);
     return false;
@@ -265,5 +273,6 @@ bool newJigsaw()
 bool showCreateDialog()
 {
     // The picture in memory is the one chosen at the creation: it is offered as it is.
-    return runCutDialog(dataFileName ? dataFileName : DEFAULT_DATA_FILE, true);
+    createView.asCopiedOffered = true;
+    return runCutDialog(dataFileName ? dataFileName : DEFAULT_DATA_FILE);
 }

@@ -110,17 +110,17 @@ int thumbOf(HWND dialog)
 // test can tell whether the pane was drawn again.
 const uint32_t MARK = 0x010203;
 
-void markSamplePane(HWND dialog)
+void markSamplePane(HWND dialog, int id = CREATE_SAMPLE_PANE)
 {
-    HWND pane = GetDlgItem(dialog, CREATE_SAMPLE_PANE);
+    HWND pane = GetDlgItem(dialog, id);
     HDC dc = GetDC(pane);
     paintPixels(dc, 0, 0, 4, 4, [](int, int) { return MARK; });
     ReleaseDC(pane, dc);
 }
 
-bool samplePaneMarked(HWND dialog)
+bool samplePaneMarked(HWND dialog, int id = CREATE_SAMPLE_PANE)
 {
-    HWND pane = GetDlgItem(dialog, CREATE_SAMPLE_PANE);
+    HWND pane = GetDlgItem(dialog, id);
     HDC dc = GetDC(pane);
     std::vector<uint32_t> corner = readPixels(dc, 0, 0, 4, 4);
     ReleaseDC(pane, dc);
@@ -244,25 +244,25 @@ const ControlSpec create1Controls[] = {
 
 const ControlSpec create2Controls[] = {
     {CREATE_PICTURE_PANE, "static", "", 8, 8, 90, 90, SS_SIMPLE | WS_GROUP},
-    {CREATE_FRAME, "button", "", 110, 4, 82, 100, BS_GROUPBOX},
+    {CREATE_FRAME, "button", "", 110, 4, 82, 108, BS_GROUPBOX},
     {CREATE_SAMPLE_PANE, "static", "", 118, 14, 50, 50, SS_SIMPLE | WS_GROUP},
     {CREATE_SLIDER, "scrollbar", nullptr, 174, 14, 10, 50, SBS_VERT | WS_TABSTOP},
     {CREATE_PICTURE_SIZE, "static", nullptr, 114, 66, 74, 10, SS_LEFT | WS_GROUP},
     {CREATE_PIECE_SIZE, "static", nullptr, 114, 74, 74, 10, SS_LEFT | WS_GROUP},
-    {CREATE_GRID, "static", nullptr, 114, 82, 74, 18, SS_LEFT | WS_GROUP},
-    {CREATE_FIT_LABEL, "static", "Picture size", 8, 110, 47, 10, SS_LEFT | WS_GROUP},
-    {CREATE_RANDOMISE, "button", "&Randomise piece orientation", 8, 126, 180, 10, BS_CHECKBOX | WS_TABSTOP},
-    {CREATE_HELP_PICTURE, "button", "&Allow help picture", 8, 136, 180, 10, BS_CHECKBOX | WS_TABSTOP},
-    {CREATE_RESET, "button", "Allow &jigsaw reset", 8, 146, 180, 10, BS_CHECKBOX | WS_TABSTOP},
-    {CREATE_SHAPE_FRAME, "button", "Piece shape", 8, 160, 184, 24, BS_GROUPBOX},
-    {CREATE_SQUARE, "button", "&Square", 12, 170, 37, 10, BS_RADIOBUTTON | WS_GROUP | WS_TABSTOP},
-    {CREATE_ZIGZAG, "button", "&Zigzag", 49, 170, 37, 10, BS_RADIOBUTTON},
-    {CREATE_TRADITIONAL1, "button", "Traditional&1", 86, 170, 52, 10, BS_RADIOBUTTON},
-    {CREATE_TRADITIONAL2, "button", "Traditional&2", 138, 170, 50, 10, BS_RADIOBUTTON},
-    {CREATE_TITLE_LABEL, "static", "Picture title:", 8, 192, 47, 10, SS_LEFT | WS_GROUP},
-    {CREATE_TITLE, "edit", "", 57, 190, 135, 12, WS_BORDER | ES_AUTOHSCROLL | WS_GROUP | WS_TABSTOP},
-    {IDOK, "button", "&Create jigsaw", 30, 210, 100, 14, BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP},
-    {IDCANCEL, "button", "&Quit", 140, 210, 30, 14, BS_PUSHBUTTON | WS_GROUP | WS_TABSTOP},
+    {CREATE_GRID, "static", nullptr, 114, 82, 74, 26, SS_LEFT | WS_GROUP},
+    {CREATE_FIT_LABEL, "static", "Picture size", 8, 118, 47, 10, SS_LEFT | WS_GROUP},
+    {CREATE_RANDOMISE, "button", "&Randomise piece orientation", 8, 134, 180, 10, BS_CHECKBOX | WS_TABSTOP},
+    {CREATE_HELP_PICTURE, "button", "&Allow help picture", 8, 144, 180, 10, BS_CHECKBOX | WS_TABSTOP},
+    {CREATE_RESET, "button", "Allow &jigsaw reset", 8, 154, 180, 10, BS_CHECKBOX | WS_TABSTOP},
+    {CREATE_SHAPE_FRAME, "button", "Piece shape", 8, 168, 184, 24, BS_GROUPBOX},
+    {CREATE_SQUARE, "button", "&Square", 12, 178, 37, 10, BS_RADIOBUTTON | WS_GROUP | WS_TABSTOP},
+    {CREATE_ZIGZAG, "button", "&Zigzag", 49, 178, 37, 10, BS_RADIOBUTTON},
+    {CREATE_TRADITIONAL1, "button", "Traditional&1", 86, 178, 52, 10, BS_RADIOBUTTON},
+    {CREATE_TRADITIONAL2, "button", "Traditional&2", 138, 178, 50, 10, BS_RADIOBUTTON},
+    {CREATE_TITLE_LABEL, "static", "Picture title:", 8, 200, 47, 10, SS_LEFT | WS_GROUP},
+    {CREATE_TITLE, "edit", "", 57, 198, 135, 12, WS_BORDER | ES_AUTOHSCROLL | WS_GROUP | WS_TABSTOP},
+    {IDOK, "button", "&Create jigsaw", 30, 218, 100, 14, BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP},
+    {IDCANCEL, "button", "&Quit", 140, 218, 30, 14, BS_PUSHBUTTON | WS_GROUP | WS_TABSTOP},
 };
 
 // The "Picture size" list's choices as shown, and the one chosen.
@@ -330,7 +330,7 @@ TEST_F(CreateDialogTest, BothDialogsOpenAsTheirTemplatesAndANewJigsawStartsFromI
         press(dialog, IDOK);
     });
     then([](HWND dialog) {
-        expectDialogFrame(dialog, 200, 230);
+        expectDialogFrame(dialog, 200, 238);
         expectControls(dialog, create2Controls, sizeof create2Controls / sizeof *create2Controls);
         expectOneControlPerKey(dialog);
         const JigsawStatus &js = jigsawStatus;
@@ -810,6 +810,25 @@ void expectTestBoard()
     ASSERT_EQ(height, 980);
 }
 
+// The grid line's text, broken into lines as the control breaks it in the
+// font it really gets, shows whole within the control.
+void expectWholeGridText(HWND dialog)
+{
+    HWND grid = GetDlgItem(dialog, CREATE_GRID);
+    std::string text = textOf(dialog, CREATE_GRID);
+    HFONT font = (HFONT)SendMessageA(grid, WM_GETFONT, 0, 0);
+    HDC dc = GetDC(grid);
+    HGDIOBJ old = SelectObject(dc, font ? (HGDIOBJ)font : GetStockObject(SYSTEM_FONT));
+    RECT client, needed;
+    GetClientRect(grid, &client);
+    needed = client;
+    DrawTextA(dc, text.c_str(), -1, &needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    SelectObject(dc, old);
+    ReleaseDC(grid, dc);
+    EXPECT_LE(needed.right, client.right) << text;
+    EXPECT_LE(needed.bottom, client.bottom) << text;
+}
+
 TEST_F(CreateDialogTest, APictureLargerThanTheBoardIsFittedToItByDefaultAndCutAsChosen)
 {
     expectTestBoard();
@@ -837,11 +856,14 @@ TEST_F(CreateDialogTest, APictureLargerThanTheBoardIsFittedToItByDefaultAndCutAs
             EXPECT_EQ(chosenPictureSize(dialog), "Fit the board");
             EXPECT_EQ(textOf(dialog, CREATE_GRID), "18 x 12 = 216 pieces, picture 743 x 495");
             EXPECT_EQ(textOf(dialog, CREATE_PIECE_SIZE), "Piece: 41 x 41");
+            expectWholeGridText(dialog);
             markSamplePane(dialog);
+            markSamplePane(dialog, CREATE_PICTURE_PANE);
             choosePictureSizeItem(dialog, "As copied");
             EXPECT_EQ(textOf(dialog, CREATE_GRID), "37 x 25 = 925 pieces");
             EXPECT_EQ(textOf(dialog, CREATE_PIECE_SIZE), "Piece: 40 x 40");
             EXPECT_FALSE(samplePaneMarked(dialog)) << "the sample piece follows the choice";
+            EXPECT_FALSE(samplePaneMarked(dialog, CREATE_PICTURE_PANE)) << "the picture pane is drawn again";
             if (fitted)
                 choosePictureSizeItem(dialog, "Fit the board");
             press(dialog, IDOK);
