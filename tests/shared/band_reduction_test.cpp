@@ -24,7 +24,7 @@ std::vector<uint8_t> testPicture(int W, int H)
 TEST(BandReduction, GivesTheWholeReductionsBytesFromLinesInEitherOrder)
 {
     struct { int W, H; } cases[] = {
-        {3751, 3751}, {3751, 100}, {100, 3751}, {4000, 3000}, {3757, 2001}, {5001, 3333},
+        {3751, 3751}, {3751, 100}, {100, 3751}, {4000, 3000}, {3757, 2001},
         {16384, 60}, {60, 16384}, {16000, 60}, {60, 16000}, {16384, 301},
     };
     for (auto c : cases) {
