@@ -7,9 +7,10 @@
 // The command of a key press in any window of the game, 0 for none; Esc
 // closes an open help picture window here.
 int translateKey(int key);
-// doCommand(translateKey(key)), after the reason of a refused press is taken
-// away: the keys of every window of the game go through here, so that a key
-// means the same wherever the focus is.
+// doCommand(translateKey(key)), or a play key's doPlayKey with the reason it
+// gives, after the reason of a refused press is taken away: the keys of
+// every window of the game go through here, so that a key means the same
+// wherever the focus is.
 bool keyCommand(int key);
 // A menu key (Alt with a letter, Alt alone, F10) of the picture window or the
 // help picture opens the tray window's menu; true when the command was taken.

@@ -12,9 +12,12 @@
 #define GHOST_TIMER 1
 #define GHOST_TIMER_PERIOD 100
 
-// Hides the ghost once the cursor is outside the client area.
+// Hides the ghost once the cursor is outside the client area; the
+// keyboard's cursor stays wherever the mouse is.
 static void checkCursor(HWND window)
 {
+    if (ghost.frame)
+        return;
     POINT cursor;
     RECT client;
     if (!GetCursorPos(&cursor) || !ScreenToClient(window, &cursor) || !GetClientRect(window, &client))
