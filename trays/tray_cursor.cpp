@@ -116,10 +116,14 @@ bool slotPressPoint(int slot, int turn, int *x, int *y)
     *y = 0;
     if (slot < 0 || slot >= usedSlots())
         return false;
-    keepSlotInView(slot);
+    // A slot in view, even in part, is pressed where it is, as the mouse
+    // would; one out of view is scrolled in first.
     int sx, sy;
-    if (!slotPosition(slot, &sx, &sy))
-        return false;
+    if (!slotPosition(slot, &sx, &sy)) {
+        keepSlotInView(slot);
+        if (!slotPosition(slot, &sx, &sy))
+            return false;
+    }
     int side = jigsawStatus.cellSize, half = jigsawStatus.halfCell;
     int left = sx + half / 2, right = sx + half + (side - half) / 2;
     int upper = sy + half / 2, lower = sy + half + (side - half) / 2;

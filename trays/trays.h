@@ -97,7 +97,7 @@ int trayCursorSlot();
 // Whether the square at client point (x, y) is the shown cursor's: its
 // drawing carries the mark.
 bool trayCursorAt(int x, int y);
-// A client point of a used slot, scrolled into view, where a press asks for
+// A client point of a used slot (scrolled into view when none of it shows) where a press asks for
 // turn quarter turns (1, 2 or 3; 0 for the square's middle). A slot that is
 // not used gives a point beside every slot, and false.
 bool slotPressPoint(int slot, int turn, int *x, int *y);
