@@ -7,6 +7,7 @@
 #include "board/ghost_win32.h"
 #include "imaging/schemes_win32.h"
 #include "messages/feedback_win32.h"
+#include "trays/trays.h"
 #include "winbase/status_win32.h"
 
 #define GHOST_TIMER 1
@@ -124,6 +125,7 @@ LRESULT CALLBACK pictureWindowProc(HWND window, UINT message, WPARAM wParam, LPA
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
         SetFocus(mainWindow);
+        hideTrayCursor();
         showRefusal(boardClick(x, y));
         return 0;
     case WM_LBUTTONDBLCLK:

@@ -50,10 +50,11 @@ static void switchKeys()
     }
 }
 
-// A left press on the tray cursor's slot; a hidden cursor is only shown.
+// A left press on the tray cursor's slot; a hidden cursor is only shown. In
+// a tray without used slots it is a press beside every slot.
 static void pressTrayCursor()
 {
-    if (!trayView.cursorShown) {
+    if (!trayView.cursorShown && trayCursorSlot() >= 0) {
         showTrayCursor();
         return;
     }

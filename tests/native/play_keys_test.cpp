@@ -258,7 +258,7 @@ TEST_F(PlayKeys, TrayKeysDoWhatTheMousePressesDoInEveryMode)
                 }
 }
 
-TEST_F(PlayKeys, ATurnWithNoSlotIsARightPressBesideEverySlot)
+TEST_F(PlayKeys, KeysWithNoSlotArePressesBesideEverySlot)
 {
     for (int turning = 0; turning < 2; turning++) {
         SCOPED_TRACE(testing::Message() << "turning " << turning);
@@ -268,6 +268,18 @@ TEST_F(PlayKeys, ATurnWithNoSlotIsARightPressBesideEverySlot)
         EXPECT_EQ(refusal, turning ? REFUSAL_NO_SLOT : REFUSAL_PIECES_DO_NOT_TURN);
         EXPECT_EQ(hostTray.squeaks, 2) << "one for the turn, one for the click";
         expectInvariants();
+    }
+    // An empty tray has no slot to show the cursor on: Enter squeaks as a
+    // left press there does, shown cursor or not.
+    for (bool shown : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "shown " << shown);
+        trayView = TrayViewState();
+        trayView.cursorShown = shown;
+        jigsawStatus.currentTray = 2;
+        hostResetTray();
+        EXPECT_EQ(doPlayKey({PLAY_PRESS, 0}), REFUSAL_NONE);
+        EXPECT_EQ(hostTray.squeaks, 1);
+        EXPECT_EQ(jigsawStatus.selectedSlot, -1);
     }
 }
 

@@ -189,6 +189,10 @@ TEST_F(KeyboardPlay, TheTrayCursorsMarkShowsOnEverySchemeAndTrayAndGoesAtAMouseP
     keys({KEY_RIGHT});
     EXPECT_EQ(trayCursorSlot(), 0) << "the next key brings it back where it was";
     EXPECT_EQ(square(0), marked);
+    // So does a press on the board.
+    SendMessageA(pictureWindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    EXPECT_FALSE(trayView.cursorShown);
+    EXPECT_NE(square(0), marked);
 }
 
 TEST_F(KeyboardPlay, TheBoardCursorCarriesTheSelectedPiecesGhostFromCellToCell)
