@@ -1,6 +1,7 @@
 // keys_win32.cpp: the keys and menu keys of every window of the game, led to the one key map and the tray window's menu bar
 #include <windows.h>
 
+#include "app/jigsaws_win32.h"
 #include "app/keys_win32.h"
 #include "app/shell.h"
 #include "messages/feedback_win32.h"
@@ -47,6 +48,10 @@ bool forwardedToShell(UINT message, WPARAM wParam, LPARAM lParam, LRESULT *resul
     switch (message) {
     case WM_KEYDOWN:
         keyCommand((int)wParam);
+        *result = 0;
+        return true;
+    case WM_DROPFILES:
+        takeDroppedFiles((HDROP)wParam);
         *result = 0;
         return true;
     case WM_SYSCOMMAND:
