@@ -233,14 +233,16 @@ void acceptDroppedFiles(HWND window)
 
 void takeDroppedFiles(HDROP drop)
 {
+    // A name too long for the system's file calls is not cut into another.
     char name[MAX_PATH] = "";
-    UINT length = DragQueryFileA(drop, 0, name, MAX_PATH);
+    UINT length = DragQueryFileA(drop, 0, nullptr, 0);
+    bool taken = length > 0 && length < MAX_PATH && DragQueryFileA(drop, 0, name, MAX_PATH) == length;
     DragFinish(drop);
     if (modalBoxOpen()) {
         bringBoxForward();
         return;
     }
-    if (!jigsawOpen || length == 0 || length >= MAX_PATH)
+    if (!jigsawOpen || !taken)
         return;
     // Dropped from another program: the game's dialogs come in front of it.
     SetForegroundWindow(mainWindow);
