@@ -16,6 +16,7 @@
 #include "app/menus_win32.h"
 #include "app/shell.h"
 #include "messages/feedback_win32.h"
+#include "messages/save_report.h"
 #include "model/datafile.h"
 #include "texts/format.h"
 #include "winbase/status_win32.h"
@@ -123,6 +124,7 @@ struct ParkedJigsaw {
     JigsawStatus record;
     BlockHandle pieces, trays, picture;
     char name[PATH_LENGTH];
+    bool backupTold;
 };
 
 static void parkJigsaw(ParkedJigsaw *parked)
@@ -134,6 +136,10 @@ static void parkJigsaw(ParkedJigsaw *parked)
     parked->picture = pictureHandle;
     pieceTableHandle = trayTableHandle = pictureHandle = nullptr;
     strcpy(parked->name, dataFileName ? dataFileName : "");
+    // A stuck backup is told once for each data file: the next one's has
+    // not been told yet.
+    parked->backupTold = staleBackupTold;
+    staleBackupTold = false;
     // A new jigsaw starts from a zeroed record, as at the start.
     memset(&jigsawStatus, 0, sizeof jigsawStatus);
 }
@@ -157,6 +163,7 @@ static void bringBack(ParkedJigsaw *parked)
     pictureHandle = parked->picture;
     strcpy(pathBuffer, parked->name);
     dataFileName = pathBuffer;
+    staleBackupTold = parked->backupTold;
     enterJigsaw();
 }
 

@@ -17,6 +17,7 @@
 #include "app/shell.h"
 #include "imaging/picture.h"
 #include "messages/feedback_win32.h"
+#include "messages/save_report.h"
 #include "model/datafile.h"
 #include "resources/resource.h"
 #include "tests/shared/jigsaw_files.h"
@@ -523,6 +524,48 @@ TEST_F(JigsawsTest, OpenJigsawLoadsTheFileChosenAndARefusedFileKeepsTheJigsawInP
     Bytes otherNow = readWholeFile("OTHER.ZKV");
     EXPECT_EQ(titleInFile("OTHER.ZKV"), "Other");
     EXPECT_EQ(otherNow.size(), other.size());
+}
+
+// A backup that a directory keeps from taking the previous status is told
+// once for each data file, by the saves the player did not ask for.
+TEST_F(JigsawsTest, AStuckBackupIsToldOnceForEachJigsaw)
+{
+    ASSERT_TRUE(saveJigsaw("OTHER.ZKV"));
+    ASSERT_TRUE(CreateDirectoryA("FIRST.ZKV.BAK", nullptr));
+    ASSERT_TRUE(CreateDirectoryA("OTHER.ZKV.BAK", nullptr));
+    staleBackupTold = false;
+    auto backupBoxes = [] {
+        std::vector<std::string> texts;
+        for (const SeenBox &b : seenBoxes())
+            if (b.text.find("could not be replaced") != std::string::npos)
+                texts.push_back(b.text);
+        return texts;
+    };
+    const std::string firstStuck =
+        "Current jigsaw status saved, but backup file FIRST.ZKV.BAK could not be replaced and holds an older status";
+    const std::string otherStuck =
+        "Current jigsaw status saved, but backup file OTHER.ZKV.BAK could not be replaced and holds an older status";
+
+    // The save before the open dialog tells the first file's, once; a quit
+    // dialog comes back to it as told.
+    clearBoxes();
+    then(press(IDCANCEL));
+    doCommand(IDM_OPEN_JIGSAW);
+    then(press(IDCANCEL));
+    doCommand(IDM_OPEN_JIGSAW);
+    EXPECT_EQ(backupBoxes(), std::vector<std::string>{firstStuck});
+    // The other jigsaw's is told when it is left, though the first's was.
+    clearBoxes();
+    then(typeName("OTHER.ZKV"));
+    doCommand(IDM_OPEN_JIGSAW);
+    then(press(IDCANCEL));
+    doCommand(IDM_OPEN_JIGSAW);
+    then(press(IDCANCEL));
+    doCommand(IDM_OPEN_JIGSAW);
+    EXPECT_STREQ(dataFileName, "OTHER.ZKV");
+    EXPECT_EQ(backupBoxes(), std::vector<std::string>{otherStuck});
+    RemoveDirectoryA("FIRST.ZKV.BAK");
+    RemoveDirectoryA("OTHER.ZKV.BAK");
 }
 
 TEST_F(JigsawsTest, FromFileTakesAPictureFileThroughTheCaptureWithItsLimitsAndMessages)
