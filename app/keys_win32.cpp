@@ -1,6 +1,7 @@
 // keys_win32.cpp: the keys and menu keys of every window of the game, led to the one key map and the tray window's menu bar
 #include <windows.h>
 
+#include "app/jigsaws_win32.h"
 #include "app/keys_win32.h"
 #include "app/play_keys.h"
 #include "app/shell.h"
@@ -57,6 +58,10 @@ bool forwardedToShell(UINT message, WPARAM wParam, LPARAM lParam, LRESULT *resul
     switch (message) {
     case WM_KEYDOWN:
         keyCommand((int)wParam);
+        *result = 0;
+        return true;
+    case WM_DROPFILES:
+        takeDroppedFiles((HDROP)wParam);
         *result = 0;
         return true;
     case WM_SYSCOMMAND:

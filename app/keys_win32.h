@@ -17,7 +17,8 @@ bool keyCommand(int key);
 bool openMenuFor(WPARAM command, LPARAM key);
 // What the picture window and the help picture take alike, ahead of their
 // own messages: nothing while a box is open (a click brings the box
-// forward), and keys and menu keys as the tray window takes them. True when
+// forward), and keys, menu keys and dropped files as the tray window takes
+// them. True when
 // the message was answered, with *result.
 bool forwardedToShell(UINT message, WPARAM wParam, LPARAM lParam, LRESULT *result);
 

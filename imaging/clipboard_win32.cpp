@@ -171,7 +171,7 @@ static int decodeFrame(IWICImagingFactory *factory, IWICBitmapFrameDecode *frame
     return result;
 }
 
-static int captureEncodedPicture(const void *data, size_t length, int minSide, int maxSide)
+int captureEncodedPicture(const void *data, size_t length, int minSide, int maxSide)
 {
     if (length == 0 || length > 0xFFFFFFFFu)
         return MSG_NO_IMAGE;
