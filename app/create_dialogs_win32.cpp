@@ -1,13 +1,15 @@
-// create_dialogs_win32.cpp: the create-jigsaw dialogs: CREATE1 takes the clipboard's picture, CREATE2 cuts it into a new jigsaw in JIGSAW.ZKV
+// create_dialogs_win32.cpp: the create-jigsaw dialogs: CREATE1 takes the clipboard's picture or a picture file's, CREATE2 cuts it into a new jigsaw in its data file
 #include <windows.h>
 
 #include <string.h>
 
 #include "app/create_dialogs.h"
 #include "app/create_dialogs_win32.h"
+#include "app/jigsaws_win32.h"
 #include "app/menus_win32.h"
 #include "imaging/clipboard_win32.h"
 #include "imaging/picture_drawing_win32.h"
+#include "imaging/picture_file_win32.h"
 #include "imaging/piece_drawing_win32.h"
 #include "messages/feedback_win32.h"
 #include "model/create.h"
@@ -16,20 +18,35 @@
 #include "resources/resource.h"
 #include "winbase/status_win32.h"
 
-static void continuePressed(HWND dialog)
+// Takes the clipboard's picture, or the picture of the file named; a
+// picture refused is told in a box owned by owner.
+static bool takePicture(HWND owner, const char *file)
 {
     setBusyCursor(true);
     bool reduced = false;
-    int captured = captureFittedPicture(PICTURE_SIDE_MIN, PICTURE_TAKEN_MAX, PICTURE_SIDE_MAX, &reduced);
+    int captured = file ? capturePictureFile(file, PICTURE_SIDE_MIN, PICTURE_TAKEN_MAX, PICTURE_SIDE_MAX, &reduced)
+                        : captureFittedPicture(PICTURE_SIDE_MIN, PICTURE_TAKEN_MAX, PICTURE_SIDE_MAX, &reduced);
     setBusyCursor(false);
     // A picture that had to be reduced cannot be offered as copied.
     createView.asCopiedOffered = !reduced;
-    if (captured == MSG_NONE) {
+    if (captured != MSG_NONE)
+        showError(owner, captured, captured == MSG_NO_IMAGE_IN_FILE ? file : takenCaptureArgument(captured));
+    return captured == MSG_NONE;
+}
+
+// Continue, or From file... with file: after a refused picture the dialog
+// stays open, so that the player can copy or choose another one.
+static void picturePressed(HWND dialog, const char *file)
+{
+    if (takePicture(dialog, file))
         EndDialog(dialog, IDOK);
-        return;
-    }
-    // The dialog stays open: the player can copy another picture and try again.
-    showError(dialog, captured, takenCaptureArgument(captured));
+}
+
+static void fromFilePressed(HWND dialog)
+{
+    char file[MAX_PATH];
+    if (askPictureFile(dialog, file))
+        picturePressed(dialog, file);
 }
 
 static INT_PTR CALLBACK takePictureProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
@@ -40,7 +57,11 @@ static INT_PTR CALLBACK takePictureProc(HWND dialog, UINT message, WPARAM wParam
         return TRUE;
     case WM_COMMAND:
         if (LOWORD(wParam) == IDOK) {
-            continuePressed(dialog);
+            picturePressed(dialog, nullptr);
+            return TRUE;
+        }
+        if (LOWORD(wParam) == CREATE_FROM_FILE) {
+            fromFilePressed(dialog);
             return TRUE;
         }
         if (LOWORD(wParam) == IDCANCEL) {
@@ -259,15 +280,26 @@ static bool runCutDialog(const char *fileName)
     return created;
 }
 
-bool newJigsaw()
+// CREATE2 on a picture just taken, with a new jigsaw's defaults.
+static bool cutNewPicture(const char *fileName)
 {
-    if (runDialog(CREATE1_RESOURCE, mainWindow, takePictureProc) != IDOK)
-        return false;
     setNewJigsawDefaults();
-    if (runCutDialog(DEFAULT_DATA_FILE))
+    if (runCutDialog(fileName))
         return true;
     freeJigsawBlocks(true);
     return false;
+}
+
+bool newJigsaw(const char *fileName)
+{
+    if (runDialog(CREATE1_RESOURCE, mainWindow, takePictureProc) != IDOK)
+        return false;
+    return cutNewPicture(fileName);
+}
+
+bool newJigsawFromPicture(const char *pictureFile, const char *fileName)
+{
+    return takePicture(mainWindow, pictureFile) && cutNewPicture(fileName);
 }
 
 bool showCreateDialog()

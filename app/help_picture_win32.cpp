@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "app/help_picture_win32.h"
+#include "app/jigsaws_win32.h"
 #include "app/keys_win32.h"
 #include "app/menus_win32.h"
 #include "app/shell.h"
@@ -18,8 +19,11 @@ HWND createHelpWindow()
     // A popup, so that it stays above its owner whichever of the two is
     // active; never activated, so that a window manager's focus for a new
     // window goes back to the tray window, whose keys it shares.
-    return CreateWindowExA(WS_EX_NOACTIVATE, "zkvHelp", "Help", WS_POPUP | WS_CAPTION | WS_SYSMENU, box.x, box.y,
-                           box.width, box.height, mainWindow, nullptr, appInstance, nullptr);
+    HWND window = CreateWindowExA(WS_EX_NOACTIVATE, "zkvHelp", "Help", WS_POPUP | WS_CAPTION | WS_SYSMENU, box.x,
+                                  box.y, box.width, box.height, mainWindow, nullptr, appInstance, nullptr);
+    if (window)
+        acceptDroppedFiles(window);
+    return window;
 }
 
 LRESULT CALLBACK helpWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

@@ -3,6 +3,7 @@
 
 #include "app/create_dialogs_win32.h"
 #include "app/full_screen_win32.h"
+#include "app/jigsaws_win32.h"
 #include "app/keys_win32.h"
 #include "app/main_window_win32.h"
 #include "app/menus_win32.h"
@@ -35,6 +36,7 @@ static void onCreate(HWND window)
     if (!displayOnly)
         ShowWindow(window, SW_SHOWNORMAL);
     UpdateWindow(window);
+    acceptDroppedFiles(window);
     // Without its timer the window would never start the jigsaw.
     if (checkedCallFails(CALL_START_TIMER) || !SetTimer(window, START_TIMER, 1, nullptr))
         reportInternalError(window, "SetTimer");
@@ -85,10 +87,7 @@ void startJigsaw()
         completeJigsaw();
 }
 
-// Saves the jigsaw in play before it is left; a failed save is told and the
-// player asked whether to leave it all the same, a backup left holding an
-// older status is told once. True when the caller goes on.
-static bool saveBeforeLeaving(const char *question)
+bool saveBeforeLeaving(const char *question)
 {
     finishAutosave();
     bool saved = saveJigsaw(dataFileName);
@@ -254,6 +253,9 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         return 0;
     case WM_MOUSEWHEEL:
         onMouseWheel(wParam, lParam);
+        return 0;
+    case WM_DROPFILES:
+        takeDroppedFiles((HDROP)wParam);
         return 0;
     case WM_LBUTTONDOWN:
         trayLeftButton(lParam);

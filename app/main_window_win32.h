@@ -15,6 +15,10 @@ void startJigsaw();
 // Saves, and closes the tray window unless the save failed and the player
 // chooses to stay.
 void quitJigsaw();
+// Saves the jigsaw in play before it is left; a failed save is told and the
+// player asked question, whether to leave it all the same; a backup left
+// holding an older status is told once. True when the caller goes on.
+bool saveBeforeLeaving(const char *question);
 // Abandons the jigsaw and cuts the same picture anew through CREATE2.
 void resetJigsaw();
 

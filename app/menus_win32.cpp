@@ -1,6 +1,7 @@
 // menus_win32.cpp: the menu bar built in code, the Tray menu kept in step with the trays, and the windows of play on the work area
 #include <windows.h>
 
+#include "app/jigsaws_win32.h"
 #include "app/menus_win32.h"
 #include "app/shell.h"
 #include "app/system_win32.h"
@@ -153,6 +154,7 @@ bool buildJigsawWindows()
     // A game without its board could not be played: the program ends.
     if (!pictureWindow)
         return buildFailed("CreateWindowA(zkvPic)");
+    acceptDroppedFiles(pictureWindow);
     ShowWindow(pictureWindow, SW_SHOWNORMAL);
     jigsawOpen = true;
 

@@ -7,14 +7,18 @@
 #include "board/ghost_win32.h"
 #include "imaging/schemes_win32.h"
 #include "messages/feedback_win32.h"
+#include "trays/trays.h"
 #include "winbase/status_win32.h"
 
 #define GHOST_TIMER 1
 #define GHOST_TIMER_PERIOD 100
 
-// Hides the ghost once the cursor is outside the client area.
+// Hides the ghost once the cursor is outside the client area; the
+// keyboard's cursor stays wherever the mouse is.
 static void checkCursor(HWND window)
 {
+    if (ghost.frame)
+        return;
     POINT cursor;
     RECT client;
     if (!GetCursorPos(&cursor) || !ScreenToClient(window, &cursor) || !GetClientRect(window, &client))
@@ -121,6 +125,7 @@ LRESULT CALLBACK pictureWindowProc(HWND window, UINT message, WPARAM wParam, LPA
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
         SetFocus(mainWindow);
+        hideTrayCursor();
         showRefusal(boardClick(x, y));
         return 0;
     case WM_LBUTTONDBLCLK:

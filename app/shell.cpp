@@ -32,6 +32,8 @@ int mapKey(int key, bool control, bool helpOpen)
         case '4': return IDM_TRAY4;
         case 'S': return IDM_SAVE;
         case 'X': return IDM_EXIT;
+        case 'N': return IDM_NEW_JIGSAW;
+        case 'O': return IDM_OPEN_JIGSAW;
         }
         return 0;
     }
@@ -87,9 +89,14 @@ static bool setChoice(int32_t *field, int first, int choice)
     return true;
 }
 
+static bool isCommand(int id)
+{
+    return (id >= IDM_SAVE && id <= IDM_ABOUT) || id == IDM_NEW_JIGSAW || id == IDM_OPEN_JIGSAW;
+}
+
 bool doCommand(int id)
 {
-    if (id < IDM_SAVE || id > IDM_ABOUT)
+    if (!isCommand(id))
         return false;
     // Before a jigsaw is open (and during a reset) only the help and the
     // About box have anything to work on; the others leave the record alone.
@@ -113,6 +120,8 @@ bool doCommand(int id)
     case IDM_HELP: shellHelp(); return true;
     case IDM_HELP_PICTURE: shellHelpPicture(); return true;
     case IDM_ABOUT: shellAbout(); return true;
+    case IDM_NEW_JIGSAW: shellNewJigsaw(); return true;
+    case IDM_OPEN_JIGSAW: shellOpenJigsaw(); return true;
     }
     if (id >= IDM_TRAY1 && id <= IDM_TRAY4)
         showTray(id - IDM_TRAY1);
@@ -155,6 +164,8 @@ void settleViewFields()
 const char *const menuTitles[MENU_COUNT] = {"&File", "&Tray", "&Mode", "&Help"};
 
 const MenuItem menuItems[] = {
+    {0, ITEM_COMMAND, IDM_NEW_JIGSAW, "&New jigsaw...\tCtrl+N"},
+    {0, ITEM_COMMAND, IDM_OPEN_JIGSAW, "&Open jigsaw...\tCtrl+O"},
     {0, ITEM_COMMAND, IDM_SAVE, "&Save     \tCtrl+S"},
     {0, ITEM_SEPARATOR, 0, nullptr},
     {0, ITEM_COMMAND, IDM_RESET, "&Reset jigsaw..."},

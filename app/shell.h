@@ -28,6 +28,9 @@
 #define IDM_HELP 123
 #define IDM_HELP_PICTURE 124
 #define IDM_ABOUT 125
+// The commands that start or open another jigsaw, in a block of their own.
+#define IDM_NEW_JIGSAW 130
+#define IDM_OPEN_JIGSAW 131
 
 // The virtual-key codes that the key map knows, as the system numbers them.
 #define KEY_ESCAPE 0x1B
@@ -44,7 +47,7 @@
 // whether the help picture window is open; reads the record.
 int mapKey(int key, bool control, bool helpOpen);
 
-// Carries out command id (100..125): changes the record, calls the tray and
+// Carries out command id (100..125, 130, 131): changes the record, calls the tray and
 // board rules and reaches the windows through app/shell_ui.h. True for every
 // command, also when it changes nothing; false for any other number. Before
 // a jigsaw is open only the help and the About box do anything.

@@ -26,5 +26,9 @@ void shellHelp();
 void shellHelpPicture();
 // The About box.
 void shellAbout();
+// Saves, then starts a new jigsaw in a new data file (File > New jigsaw...).
+void shellNewJigsaw();
+// Saves, then opens another jigsaw's data file (File > Open jigsaw...).
+void shellOpenJigsaw();
 
 #endif

@@ -29,6 +29,8 @@ void shellCheckModeItem(int id, bool checked) { record((checked ? "check(" : "un
 void shellHelp() { record("help"); }
 void shellHelpPicture() { record("helpPicture"); }
 void shellAbout() { record("about"); }
+void shellNewJigsaw() { record("newJigsaw"); }
+void shellOpenJigsaw() { record("openJigsaw"); }
 void shellTraysChanged() { record("traysChanged"); }
 void shellSelectionChanged() { record("selectionChanged"); }
 void shellProgressChanged() { record("progress(" + std::to_string(jigsawStatus.piecesPlaced) + ")"); }

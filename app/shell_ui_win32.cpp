@@ -4,6 +4,7 @@
 #include "app/full_screen_win32.h"
 #include "app/help_picture_win32.h"
 #include "app/help_win32.h"
+#include "app/jigsaws_win32.h"
 #include "app/main_window_win32.h"
 #include "app/menus_win32.h"
 #include "app/shell.h"
@@ -65,6 +66,10 @@ void shellHelpPicture()
 }
 
 void shellAbout() { runDialog(ABOUT_RESOURCE, mainWindow, aboutDialogProc); }
+
+void shellNewJigsaw() { startNewJigsaw(nullptr); }
+
+void shellOpenJigsaw() { openOtherJigsaw(nullptr); }
 
 void shellTraysChanged() { refreshTrayMenu(); }
 

@@ -63,6 +63,7 @@ void trayLeftButton(LPARAM lParam)
     hideRefusal();
     if (!jigsawOpen)
         return;
+    hideTrayCursor();
     int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
     trayClick(x, y);
     // In a transfer mode the press has moved its piece already; a press
@@ -136,6 +137,7 @@ void trayRightButton(WPARAM wParam, LPARAM lParam)
     hideRefusal();
     if (!jigsawOpen)
         return;
+    hideTrayCursor();
     int refusal = turnPieceAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
     trayClick(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
     showRefusal(refusal);

@@ -5,6 +5,7 @@
 #ifndef VEXTARI_BOARD_BOARD_H
 #define VEXTARI_BOARD_BOARD_H
 
+#include "model/cursor_moves.h"
 #include "model/scroll_codes.h"
 
 // Cell drawing modes of drawBoardCell; an unplaced cell is drawn in pictureMode.
@@ -29,6 +30,11 @@ struct BoardViewState {
     // in reading order from the first; a paint's marks start it again from
     // the first, so that cells are drawn in reading order.
     int redrawCursor = 0;
+    // The keyboard's cursor on the board, a cell; it starts on the top left
+    // cell of the picture and stays where it is left. keysOnBoard: the
+    // cursor keys move it, not the tray's.
+    int cursorCol = 0, cursorRow = 0;
+    bool keysOnBoard = false;
 };
 extern BoardViewState boardView;
 
@@ -72,5 +78,19 @@ int placePiece(int col, int row);
 void finishAutosave();
 // A double click in the tray window: tries the selected piece at the next cell.
 int placeAtNextCell();
+
+// ---- the keyboard's cursor (board_cursor.cpp)
+
+// Shows the cursor's frame on its cell, with the ghost of the selected piece
+// in it, after scrolling the board just enough to bring the cell into view.
+void showBoardCursor();
+// Takes the frame and the ghost away.
+void hideBoardCursor();
+// Moves the cursor a cell, to the row's ends or a window's height, never
+// past the picture's edges, and shows it.
+void moveBoardCursor(int move);
+// A left press on the cursor's cell (boardClick), after which the cursor
+// shows again; boardClick's answer.
+int pressBoardCursor();
 
 #endif

@@ -24,6 +24,10 @@ void boardSetScrollBar(bool vertical, int maximum, int page, int position);
 // keeping the ghost intact.
 void boardPaintCell(int piece, int x, int y, int mode);
 void boardSqueak();
+// Takes away any ghost; when shown, draws the keyboard's cursor at window
+// position (x, y): a frame on the cellSize square, with the selected
+// piece's ghost in it.
+void boardShowCursor(int x, int y, bool shown);
 // Tells the player what the automatic save to dataFileName, whose result was
 // saved, has to tell: a failure, or once a backup left holding an older status.
 void boardAutosaved(bool saved);

@@ -37,5 +37,13 @@ void boardPaintCell(int piece, int x, int y, int mode) { hostBoard.cells.push_ba
 
 void boardSqueak() { hostBoard.squeaks++; }
 
+void boardShowCursor(int x, int y, bool shown)
+{
+    hostBoard.cursorShown = shown;
+    hostBoard.cursorX = x;
+    hostBoard.cursorY = y;
+    hostBoard.cursorDraws++;
+}
+
 void boardAutosaved(bool saved) { hostBoard.autosaveFailures += !saved; }
 

@@ -27,6 +27,10 @@ struct HostBoardRecord {
     std::vector<HostCell> cells; // cells drawn, in order
     int squeaks;
     int autosaveFailures;
+    // The last boardShowCursor call, and how many there were.
+    bool cursorShown;
+    int cursorX, cursorY;
+    int cursorDraws;
 };
 
 extern HostBoardRecord hostBoard;

@@ -70,4 +70,11 @@ void boardPaintCell(int piece, int x, int y, int mode)
 
 void boardSqueak() { playSqueak(); }
 
+void boardShowCursor(int x, int y, bool shown)
+{
+    trackGhost(0, 0, false);
+    if (shown)
+        paintCursorGhost(x, y, selectedPiece());
+}
+
 void boardAutosaved(bool saved) { tellSave(mainWindow, saved, MSG_AUTOSAVE_FAILED, dataFileName, false); }

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "board/ghost_win32.h"
+#include "imaging/focus_mark_win32.h"
 #include "imaging/piece_drawing_win32.h"
 #include "winbase/status_win32.h"
 
@@ -24,30 +25,44 @@ void releaseGhostBitmap()
     }
     // A ghost left on a window that is going away has nothing to go back to.
     ghost.shown = false;
+    ghost.frame = false;
 }
 
-void paintGhost(int x, int y, int piece)
+// Saves the square's pixels and draws piece (when there is one) and the
+// frame (when asked) over them; or, with neither, puts back what a shown
+// ghost covers.
+static void paintOverlay(int x, int y, int piece, bool frame)
 {
-    if (!ghost.bitmap || !pictureWindow || (piece < 0 && !ghost.shown))
+    bool show = piece >= 0 || frame;
+    if (!ghost.bitmap || !pictureWindow || (!show && !ghost.shown))
         return;
     int side = jigsawStatus.cellSize;
     HDC board = GetDC(pictureWindow);
     HDC saved = CreateCompatibleDC(board);
     HGDIOBJ old = SelectObject(saved, ghost.bitmap);
-    if (piece >= 0) {
+    if (show) {
         BitBlt(saved, 0, 0, side, side, board, x, y, SRCCOPY);
-        drawPiece(piece, board, x, y, side, side, false, nullptr);
+        if (piece >= 0)
+            drawPiece(piece, board, x, y, side, side, false, nullptr);
+        if (frame)
+            drawFocusMark(board, x, y, side);
         SetRect(&ghost.square, x, y, x + side, y + side);
         ghost.piece = piece;
+        ghost.frame = frame;
         ghost.shown = true;
     } else if (ghost.shown) {
         BitBlt(board, ghost.square.left, ghost.square.top, side, side, saved, 0, 0, SRCCOPY);
         ghost.shown = false;
+        ghost.frame = false;
     }
     SelectObject(saved, old);
     DeleteDC(saved);
     ReleaseDC(pictureWindow, board);
 }
+
+void paintGhost(int x, int y, int piece) { paintOverlay(x, y, piece, false); }
+
+void paintCursorGhost(int x, int y, int piece) { paintOverlay(x, y, piece, true); }
 
 void trackGhost(int x, int y, bool show)
 {
@@ -62,7 +77,7 @@ void trackGhost(int x, int y, bool show)
 
 GhostCover hideGhostOver(const RECT &area)
 {
-    GhostCover cover = {false, ghost.square.left, ghost.square.top, ghost.piece};
+    GhostCover cover = {false, ghost.square.left, ghost.square.top, ghost.piece, ghost.frame};
     RECT overlap;
     if (ghost.shown && IntersectRect(&overlap, &area, &ghost.square)) {
         paintGhost(-1, -1, -1);
@@ -74,7 +89,7 @@ GhostCover hideGhostOver(const RECT &area)
 void showGhostAgain(const GhostCover &cover)
 {
     if (cover.hidden)
-        paintGhost(cover.x, cover.y, cover.piece);
+        paintOverlay(cover.x, cover.y, cover.piece, cover.frame);
 }
 
 void coverGhost(bool hide)

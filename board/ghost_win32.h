@@ -17,7 +17,10 @@ struct GhostState {
     bool shown = false;
     // In picture window client coordinates, right and bottom exclusive.
     RECT square = {0, 0, 0, 0};
-    int piece = -1; // the piece it shows, or showed last
+    int piece = -1; // the piece it shows, or showed last (-1: none)
+    // It is the keyboard's cursor: a frame on a cell with the piece in it,
+    // which stays when the mouse is away from the board.
+    bool frame = false;
 };
 extern GhostState ghost;
 
@@ -28,6 +31,10 @@ void releaseGhostBitmap();
 // Shows the ghost of piece with its square's top-left corner at (x, y) of the
 // picture window; piece -1 hides it. An earlier ghost is not hidden first.
 void paintGhost(int x, int y, int piece);
+// Shows the keyboard's cursor with its square's top-left corner at (x, y):
+// the ghost of piece (or none, -1) with the cursor's frame over it. An
+// earlier ghost is not hidden first.
+void paintCursorGhost(int x, int y, int piece);
 // Hides the ghost, or shows the selected piece's ghost centred on (x, y).
 void trackGhost(int x, int y, bool show);
 
@@ -35,6 +42,7 @@ void trackGhost(int x, int y, bool show);
 struct GhostCover {
     bool hidden;
     int x, y, piece;
+    bool frame;
 };
 // Hides the ghost when it is shown over part of area (picture window client
 // coordinates); showGhostAgain then puts it back where it was.

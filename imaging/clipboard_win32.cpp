@@ -330,7 +330,7 @@ static int decodeFrame(IWICImagingFactory *factory, IWICBitmapFrameDecode *frame
     return result;
 }
 
-static int captureEncodedPicture(const void *data, size_t length, CaptureLimits &limits)
+static int captureEncoded(const void *data, size_t length, CaptureLimits &limits)
 {
     if (length == 0 || length > 0xFFFFFFFFu)
         return MSG_NO_IMAGE;
@@ -398,7 +398,7 @@ static int captureClipboard(CaptureLimits &limits)
         for (const char *name : encodedFormats) {
             UINT format = RegisterClipboardFormatA(name);
             if (format && IsClipboardFormatAvailable(format) && (data = GetClipboardData(format))) {
-                result = captureGlobal(data, captureEncodedPicture, limits);
+                result = captureGlobal(data, captureEncoded, limits);
                 break;
             }
         }
@@ -417,6 +417,20 @@ int captureFittedPicture(int minSide, int maxSide, int fitSide, bool *reduced)
 {
     CaptureLimits limits = {minSide, maxSide, fitSide, false};
     int result = captureClipboard(limits);
+    *reduced = result == MSG_NONE && limits.reduced;
+    return result;
+}
+
+int captureEncodedPicture(const void *data, size_t length, int minSide, int maxSide)
+{
+    CaptureLimits limits = {minSide, maxSide, maxSide, false};
+    return captureEncoded(data, length, limits);
+}
+
+int captureFittedEncodedPicture(const void *data, size_t length, int minSide, int maxSide, int fitSide, bool *reduced)
+{
+    CaptureLimits limits = {minSide, maxSide, fitSide, false};
+    int result = captureEncoded(data, length, limits);
     *reduced = result == MSG_NONE && limits.reduced;
     return result;
 }

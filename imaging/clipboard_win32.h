@@ -29,5 +29,12 @@ bool copyPictureToClipboard();
 // length bytes, as CF_DIB and CF_DIBV5 hold it. One that is not whole or not
 // understood is MSG_NO_IMAGE.
 int captureDibPicture(const void *dib, size_t length, int minSide, int maxSide);
+// An encoded picture (a PNG, a JPEG, a GIF, a BMP or a TIFF file's bytes) of
+// length bytes, as the clipboard's PNG and JPEG formats and a picture file
+// hold it. One that the decoder cannot read is MSG_NO_IMAGE.
+int captureEncodedPicture(const void *data, size_t length, int minSide, int maxSide);
+// The same, reducing a picture with a side over fitSide as it is read, as
+// captureFittedPicture does.
+int captureFittedEncodedPicture(const void *data, size_t length, int minSide, int maxSide, int fitSide, bool *reduced);
 
 #endif

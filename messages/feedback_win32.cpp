@@ -77,7 +77,7 @@ static BOOL CALLBACK findOpenBox(HWND window, LPARAM found)
     return FALSE;
 }
 
-static void bringBoxForward()
+void bringBoxForward()
 {
     HWND box = nullptr;
     EnumThreadWindows(GetCurrentThreadId(), findOpenBox, (LPARAM)&box);

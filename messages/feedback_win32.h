@@ -24,6 +24,8 @@ INT_PTR runDialog(const char *name, HWND owner, DLGPROC procedure);
 // box is open and the message is answered with *result; a click then brings
 // the box forward.
 bool modalBoxTakes(UINT message, LPARAM lParam, LRESULT *result);
+// Brings the open box or dialog in front, as a click on a window behind it does.
+void bringBoxForward();
 
 void showError(HWND owner, int number, const char *argument);
 void reportInternalError(HWND owner, const char *text);

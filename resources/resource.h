@@ -41,6 +41,8 @@
 #define CREATE_FRAME 401
 #define CREATE_SHAPE_FRAME 402
 #define CREATE_INVITATION 501
+/* CREATE1's button that takes the picture from a file instead. */
+#define CREATE_FROM_FILE 3
 
 #define CREATE_PICTURE_PANE 901
 #define CREATE_SAMPLE_PANE 902

@@ -22,6 +22,8 @@ const char *const messageTable[MESSAGE_COUNT] = {
     "Unable to copy image to clipboard",
     "Current jigsaw status saved, but backup file $ could not be replaced and holds an older status",
     "Unable to save current jigsaw status: temporary file $ cannot be replaced",
+    "No image found in file $",
+    "The file name chosen is too long: a data file name has at most 246 characters",
 };
 
 void messageText(char *buffer, int capacity, int number, const char *argument)

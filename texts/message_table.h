@@ -27,7 +27,12 @@ enum MessageNumber {
     // A save that something of the temporary file's name (a directory, a
     // file that may not be replaced) stopped: the argument is that name.
     MSG_TEMPORARY_BLOCKED = 17,
-    MESSAGE_COUNT = 18
+    // A picture file that holds no picture the game can read: the argument
+    // is the file's name.
+    MSG_NO_IMAGE_IN_FILE = 18,
+    // A data file chosen in a file dialog whose name is too long to be saved.
+    MSG_NAME_TOO_LONG = 19,
+    MESSAGE_COUNT = 20
 };
 
 // A $ in a text marks where the caller's argument goes.

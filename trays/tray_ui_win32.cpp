@@ -1,6 +1,7 @@
 // tray_ui_win32.cpp: the Win32 side of the tray window's seam: drawing a slot, the scroll bar, the title, the squeak and the full-tray box
 #include <windows.h>
 
+#include "imaging/focus_mark_win32.h"
 #include "imaging/idle_page_win32.h"
 #include "imaging/piece_drawing_win32.h"
 #include "imaging/schemes_win32.h"
@@ -52,6 +53,10 @@ void drawTraySlot(int piece, int x, int y, bool highlighted)
             SelectObject(dc, oldBrush);
         }
     }
+    // The keyboard's cursor is drawn with its square, so every drawing of
+    // the slot keeps it and the next one without it takes it away.
+    if (trayCursorAt(x, y))
+        drawFocusMark(dc, x, y, s);
     if (!page)
         ReleaseDC(mainWindow, dc);
 }

@@ -157,6 +157,15 @@ void selectSlot(int slot)
     unlockTrayTable();
 }
 
+void redrawTraySlot(int slot)
+{
+    if (slot < 0 || slot >= jigsawStatus.slotsUsed[jigsawStatus.currentTray])
+        return;
+    TraySlot *base = lockTrayTable();
+    drawSlotNow(base, slot, slot == jigsawStatus.selectedSlot);
+    unlockTrayTable();
+}
+
 void updateTrayTitle()
 {
     const JigsawStatus &js = jigsawStatus;

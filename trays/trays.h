@@ -9,6 +9,7 @@
 #ifndef VEXTARI_TRAYS_TRAYS_H
 #define VEXTARI_TRAYS_TRAYS_H
 
+#include "model/cursor_moves.h"
 #include "model/scroll_codes.h"
 
 // Flags of layoutTrayWindow.
@@ -28,6 +29,11 @@ struct TrayRect {
 struct TrayViewState {
     int trayRedrawCursor; // the slot at which the idle redraw resumes its scan
     bool redrawBusy;      // set while the idle redraw runs
+    // The keyboard's cursor: its slot of the current tray, whether it has
+    // appeared yet in this run, and whether its mark is shown now.
+    int cursorSlot;
+    bool cursorPlaced;
+    bool cursorShown;
 };
 extern TrayViewState trayView;
 
@@ -71,6 +77,30 @@ void updateTrayScrollBar();
 void markTraySlots(const TrayRect &rect);
 // Sets the tray window's title from the current tray and the transfer mode.
 void updateTrayTitle();
+
+// Draws a slot of the current tray again at once, when it is visible.
+void redrawTraySlot(int slot);
+
+// ---- the keyboard's cursor (tray_cursor.cpp)
+
+// Shows the cursor's mark: the first time in a run on the selected slot, or
+// on slot 0 with none, later where it was; the tray scrolls to keep it in
+// view. Nothing shows while the tray has no used slot.
+void showTrayCursor();
+// Hides the mark (a mouse press does); the cursor keeps its slot.
+void hideTrayCursor();
+// Moves the cursor over the used slots, holes included, scrolling the tray
+// through scrollTray to keep it in view; a hidden cursor is only shown.
+void moveTrayCursor(int move);
+// The cursor's slot, kept within the used slots (-1 while there are none).
+int trayCursorSlot();
+// Whether the square at client point (x, y) is the shown cursor's: its
+// drawing carries the mark.
+bool trayCursorAt(int x, int y);
+// A client point of a used slot (scrolled into view when none of it shows) where a press asks for
+// turn quarter turns (1, 2 or 3; 0 for the square's middle). A slot that is
+// not used gives a point beside every slot, and false.
+bool slotPressPoint(int slot, int turn, int *x, int *y);
 
 // Draws the next visible slot of the current tray marked for drawing; true
 // when it drew one.

@@ -4,6 +4,8 @@
 #   zkv_file.py fields FILE        the record as shell assignments (NAME=value)
 #   zkv_file.py slots FILE TRAY    one line per used slot of tray 0..3: "slot piece orientation" (piece -1: a hole)
 #   zkv_file.py placed FILE PIECE  1 when the piece is on the board, else 0
+#   zkv_file.py game FILE          the game's fields, without the view's, then each piece's place and turn and
+#                                  each tray's pieces: what two ways of playing the same game must leave alike
 #   zkv_file.py pixel FILE X Y     "r,g,b" of the saved picture at (X, Y) from its top left
 #   zkv_file.py bmp W H FILE       writes a W x H 24-bit BMP of colour bands, so that every piece shows something
 #   zkv_file.py png W H FILE       writes the same picture as an RGB PNG
@@ -140,6 +142,18 @@ def main(args):
     if args[0] == 'slots':
         for slot, piece, orientation in tray_slots(data, record, int(args[2])):
             print(slot, piece, orientation)
+        return 0
+    if args[0] == 'game':
+        view = ('boardScrollX', 'boardScrollY', 'boardClientWidth', 'boardClientHeight', 'trayColumns',
+                'trayRowsUsed', 'trayMargin', 'topRow', 'trayRowsVisible', 'selectedSlot')
+        for name, value in record.items():
+            if name not in view:
+                print('%s=%s' % (name, value))
+        orientation, _, placed = pieces_and_slots(data, record)
+        for p in range(record['pieceCount']):
+            print('piece %d placed %d orientation %d' % (p, placed[p], orientation[p]))
+        for t in range(4):
+            print('tray %d:' % t, ' '.join(str(piece) for _, piece, _ in tray_slots(data, record, t)))
         return 0
     if args[0] == 'pixel':
         print('%d,%d,%d' % picture_pixel(data, record, int(args[2]), int(args[3])))

@@ -53,6 +53,9 @@ TEST_F(ShellRules, KeyMapFollowsItsConditions)
         {"Control+4", '4', true, false, nullptr, IDM_TRAY4},
         {"Control+S", 'S', true, false, nullptr, IDM_SAVE},
         {"Control+X", 'X', true, false, nullptr, IDM_EXIT},
+        {"Control+N", 'N', true, false, nullptr, IDM_NEW_JIGSAW},
+        {"Control+O", 'O', true, false, nullptr, IDM_OPEN_JIGSAW},
+        {"Control+O with the help picture open", 'O', true, true, nullptr, IDM_OPEN_JIGSAW},
         {"Control+5", '5', true, false, nullptr, 0},
         {"Control+A", 'A', true, false, nullptr, 0},
         {"Control+S matched on the low byte", 0x100 | 'S', true, false, nullptr, IDM_SAVE},
@@ -62,6 +65,8 @@ TEST_F(ShellRules, KeyMapFollowsItsConditions)
         {"Control+Ins", KEY_INSERT, true, true, [] { jigsawStatus.transferTarget = 2; }, 0},
         {"Control+F2 when finished", KEY_F2, true, false, [] { jigsawStatus.piecesPlaced = 40; }, 0},
         {"S alone", 'S', false, false, nullptr, 0},
+        {"N alone", 'N', false, false, nullptr, 0},
+        {"O alone", 'O', false, false, nullptr, 0},
         {"1 alone", '1', false, false, nullptr, 0},
         {"F1", KEY_F1, false, false, nullptr, IDM_HELP},
         {"F2 before the end", KEY_F2, false, false, nullptr, 0},
@@ -190,7 +195,7 @@ TEST_F(ShellRules, ANewMenuBarGreysWhatTheJigsawDoesNotAllow)
 
 TEST_F(ShellRules, MenuBarHoldsEveryCommandOnce)
 {
-    int seen[IDM_ABOUT + 1] = {};
+    int seen[IDM_OPEN_JIGSAW + 1] = {};
     int lastMenu = 0;
     for (int i = 0; i < menuItemCount; i++) {
         const MenuItem &item = menuItems[i];
@@ -198,12 +203,18 @@ TEST_F(ShellRules, MenuBarHoldsEveryCommandOnce)
         lastMenu = item.menu;
         if (item.kind == ITEM_COMMAND) {
             ASSERT_GE(item.id, IDM_SAVE);
-            ASSERT_LE(item.id, IDM_ABOUT);
+            ASSERT_LE(item.id, IDM_OPEN_JIGSAW);
             seen[item.id]++;
         }
     }
-    for (int id = IDM_SAVE; id <= IDM_ABOUT; id++)
-        EXPECT_EQ(seen[id], 1) << id;
+    for (int id = IDM_SAVE; id <= IDM_OPEN_JIGSAW; id++)
+        EXPECT_EQ(seen[id], id <= IDM_ABOUT || id >= IDM_NEW_JIGSAW ? 1 : 0) << id;
+    // The File menu opens with the two commands of another jigsaw.
+    EXPECT_EQ(menuItems[0].id, IDM_NEW_JIGSAW);
+    EXPECT_STREQ(menuItems[0].text, "&New jigsaw...\tCtrl+N");
+    EXPECT_EQ(menuItems[1].id, IDM_OPEN_JIGSAW);
+    EXPECT_STREQ(menuItems[1].text, "&Open jigsaw...\tCtrl+O");
+    EXPECT_EQ(menuItems[2].id, IDM_SAVE);
 }
 
 TEST_F(ShellRules, PictureWindowTitleShowsTheProgress)
@@ -354,6 +365,8 @@ TEST_F(ShellCommands, CommandsChangeTheRecordCallTheRulesAndReachTheWindowsThrou
         {"help", nullptr, IDM_HELP, nullptr, "help ", {0, false, 0}},
         {"help picture", nullptr, IDM_HELP_PICTURE, nullptr, "helpPicture ", {0, false, 0}},
         {"about", nullptr, IDM_ABOUT, nullptr, "about ", {0, false, 0}},
+        {"new jigsaw", nullptr, IDM_NEW_JIGSAW, nullptr, "newJigsaw ", {0, false, 0}},
+        {"open jigsaw", nullptr, IDM_OPEN_JIGSAW, nullptr, "openJigsaw ", {0, false, 0}},
     };
     for (const CommandCase &c : cases) {
         SCOPED_TRACE(c.what);
@@ -400,7 +413,7 @@ TEST_F(ShellCommands, CompactAndTransferAllWorkOnTheCurrentTray)
 TEST_F(ShellCommands, NumbersOutsideTheCommandsAreNotCommands)
 {
     JigsawStatus before = jigsawStatus;
-    for (int id : {0, 99, 126, 1, -1, 0x10000 + IDM_SAVE}) {
+    for (int id : {0, 99, 126, 129, 132, 1, -1, 0x10000 + IDM_SAVE, 0x10000 + IDM_NEW_JIGSAW}) {
         SCOPED_TRACE(id);
         EXPECT_FALSE(doCommand(id));
     }
@@ -413,6 +426,8 @@ TEST_F(ShellCommands, BeforeAJigsawIsOpenOnlyHelpAndAboutAct)
     jigsawOpen = false;
     JigsawStatus before = jigsawStatus;
     for (int id = IDM_SAVE; id <= IDM_ABOUT; id++)
+        EXPECT_TRUE(doCommand(id)) << id;
+    for (int id : {IDM_NEW_JIGSAW, IDM_OPEN_JIGSAW})
         EXPECT_TRUE(doCommand(id)) << id;
     EXPECT_EQ(hostShell.calls, "help about ");
     EXPECT_EQ(memcmp(&before, &jigsawStatus, sizeof before), 0);

@@ -4,6 +4,7 @@
 #include <wincodec.h>
 
 #include "imaging/clipboard_win32.h"
+#include "imaging/picture_file_win32.h"
 #include "imaging/picture.h"
 #include "imaging/scaling.h"
 #include "texts/message_table.h"
@@ -345,20 +346,28 @@ TEST_F(ClipboardFormats, APictureOverTheFitSideIsReducedAsItIsReadToTheWholeRedu
 {
     struct { const char *name; int kind; } routes[] = {
         {"bitmap", 0}, {"bottom-up DIB", 1}, {"top-down DIB", 2}, {"32-bit DIB with masks", 3}, {"PNG", 4}, {"JPEG", 5},
+        {"PNG file", 6},
     };
+    const char *fileName = "vextari-fitted.png";
     const int W = 467, H = 359, FIT = 100;
     PictureSides sides = sidesToFit(W, H, FIT, FIT);
     ASSERT_EQ(sides.width, 100);
     ASSERT_EQ(sides.height, 76);
     for (auto r : routes) {
         SCOPED_TRACE(r.name);
-        std::vector<uint8_t> encoded = r.kind >= 4 ? encode(r.kind == 4 ? OPAQUE_PNG : JPEG, W, H)
+        std::vector<uint8_t> encoded = r.kind >= 4 ? encode(r.kind == 5 ? JPEG : OPAQUE_PNG, W, H)
                                                    : packedDib(W, H, r.kind == 3, r.kind == 2);
+        if (r.kind == 6) {
+            FILE *file = fopen(fileName, "wb");
+            ASSERT_NE(file, nullptr);
+            fwrite(encoded.data(), 1, encoded.size(), file);
+            fclose(file);
+        }
         auto put = [&] {
             if (r.kind == 0)
                 offer({{CF_BITMAP, screenBitmapOf(W, H, picturePixel)}});
             else if (r.kind >= 4)
-                offer({{named(r.kind == 4 ? "PNG" : "JFIF"), globalCopy(encoded)}});
+                offer({{named(r.kind == 5 ? "JFIF" : "PNG"), globalCopy(encoded)}});
             else
                 offer({{UINT(r.kind == 3 ? CF_DIBV5 : CF_DIB), globalCopy(encoded)}});
         };
@@ -370,7 +379,10 @@ TEST_F(ClipboardFormats, APictureOverTheFitSideIsReducedAsItIsReadToTheWholeRedu
 
         put();
         bool reduced = false;
-        ASSERT_EQ(captureFittedPicture(50, 3750, FIT, &reduced), MSG_NONE);
+        if (r.kind == 6)
+            ASSERT_EQ(capturePictureFile(fileName, 50, 3750, FIT, &reduced), MSG_NONE);
+        else
+            ASSERT_EQ(captureFittedPicture(50, 3750, FIT, &reduced), MSG_NONE);
         EXPECT_TRUE(reduced);
         EXPECT_EQ(jigsawStatus.pictureWidth, sides.width);
         EXPECT_EQ(jigsawStatus.pictureHeight, sides.height);
@@ -384,6 +396,7 @@ TEST_F(ClipboardFormats, APictureOverTheFitSideIsReducedAsItIsReadToTheWholeRedu
         EXPECT_TRUE(capturedRows() == whole);
         freeJigsawBlocks(true);
     }
+    DeleteFileA(fileName);
 }
 
 } // namespace

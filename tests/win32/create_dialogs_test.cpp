@@ -240,6 +240,7 @@ const ControlSpec create1Controls[] = {
      20, SS_LEFT | WS_GROUP},
     {IDOK, "button", "&Continue", 30, 50, 100, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
     {IDCANCEL, "button", "&Quit", 140, 50, 30, 14, BS_PUSHBUTTON | WS_TABSTOP},
+    {CREATE_FROM_FILE, "button", "From &file...", 30, 68, 100, 14, BS_PUSHBUTTON | WS_TABSTOP},
 };
 
 const ControlSpec create2Controls[] = {
@@ -324,7 +325,7 @@ TEST_F(CreateDialogTest, BothDialogsOpenAsTheirTemplatesAndANewJigsawStartsFromI
 {
     putBitmapOnClipboard(640, 480);
     then([](HWND dialog) {
-        expectDialogFrame(dialog, 200, 70);
+        expectDialogFrame(dialog, 200, 86);
         expectControls(dialog, create1Controls, sizeof create1Controls / sizeof *create1Controls);
         expectOneControlPerKey(dialog);
         press(dialog, IDOK);

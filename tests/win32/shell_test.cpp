@@ -160,6 +160,8 @@ TEST_F(ShellWindows, MenuBarAsBuilt)
     std::string n = std::to_string(jigsawStatus.pieceCount);
     std::vector<std::string> expected = {
         "# &File",
+        "&New jigsaw...\tCtrl+N [130]",
+        "&Open jigsaw...\tCtrl+O [131]",
         "&Save     \tCtrl+S [100]",
         "----",
         "&Reset jigsaw... [101]",
