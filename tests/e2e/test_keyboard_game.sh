@@ -56,7 +56,7 @@ FIRST_DIALOG=$WINDOW
 # Continue (CREATE1's button at 30, 50, 100 x 14) until Wine has the picture.
 SECOND_DIALOG=
 for attempt in 1 2 3 4 5; do
-    click_dialog "$FIRST_DIALOG" 200 70 80 57
+    click_dialog "$FIRST_DIALOG" 200 86 80 57
     for waited in $(seq 1 25); do
         for w in $(xdotool search --onlyvisible --name "^$CREATE_TITLE\$" 2>/dev/null); do
             [ "$w" != "$FIRST_DIALOG" ] && SECOND_DIALOG=$w
@@ -73,9 +73,9 @@ if [ -z "$SECOND_DIALOG" ]; then
     fail "Continue did not lead to the second dialog"
     finish
 fi
-# Create jigsaw (CREATE2's button at 30, 190, 100 x 14), with the dialog's
+# Create jigsaw (CREATE2's button at 30, 218, 100 x 14), with the dialog's
 # own settings: pieces of 40 turned at random, 4 x 3 of them.
-click_dialog "$SECOND_DIALOG" 200 210 80 197
+click_dialog "$SECOND_DIALOG" 200 238 80 225
 if ! wait_until 30 test -f "$DATA"; then
     fail "no JIGSAW.ZKV 30 s after Create"
     finish
