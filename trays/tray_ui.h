@@ -21,6 +21,11 @@ void traySetScrollBar(int maximum, int page, int position);
 // The scroll bar's current position.
 int trayScrollPosition();
 void traySetTitle(const char *title);
+// Holds the tray window's drawing (hold true) while a layout sets its title
+// and scroll bar and repaints its whole client area, then leaves the whole
+// window, frame and client, to one paint (hold false): the frame is drawn
+// once, not for the title and again for the scroll bar.
+void trayHoldDrawing(bool hold);
 // A refused action.
 void traySqueak();
 // The full-tray message with the tray's number as shown.

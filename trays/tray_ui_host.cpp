@@ -40,6 +40,7 @@ void trayScrollContents(int dy)
 void traySetScrollBar(int maximum, int page, int position)
 {
     hostTray.scrollBarSets++;
+    hostTray.heldSets += hostTray.held;
     hostTray.scrollMaximum = maximum;
     hostTray.scrollPage = page;
     hostTray.scrollPosition = position;
@@ -50,6 +51,13 @@ int trayScrollPosition() { return hostTray.scrollPosition; }
 void traySetTitle(const char *title)
 {
     strncpy(hostTray.title, title, sizeof hostTray.title - 1);
+    hostTray.heldSets += hostTray.held;
+}
+
+void trayHoldDrawing(bool hold)
+{
+    hostTray.holds += hold;
+    hostTray.held = hold;
 }
 
 void traySqueak() { hostTray.squeaks++; }

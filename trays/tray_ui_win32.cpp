@@ -25,6 +25,16 @@ int trayScrollPosition() { return GetScrollPos(mainWindow, SB_VERT); }
 
 void traySetTitle(const char *title) { setWindowTitle(mainWindow, title); }
 
+void trayHoldDrawing(bool hold)
+{
+    // A held window draws nothing of a new title or scroll bar; on release
+    // the whole window is invalidated, frame too and without an erase, and
+    // its next paint draws it once.
+    SendMessageA(mainWindow, WM_SETREDRAW, hold ? FALSE : TRUE, 0);
+    if (!hold)
+        RedrawWindow(mainWindow, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+}
+
 void traySqueak() { playSqueak(); }
 
 void trayShowFull(const char *trayNumber) { showError(mainWindow, MSG_TRAY_FULL, trayNumber); }
