@@ -16,21 +16,7 @@ need_host_zkvtool
 ZKV="python3 $E2E_ROOT/tests/e2e/zkv_file.py"
 DATA=$E2E_DIR/JIGSAW.ZKV
 
-python3 - "$E2E_FILES/picture.bmp" <<'PY'
-import struct, sys
-w = h = 3750
-stride = (3 * w + 3) // 4 * 4
-bands = []
-for band in range(0, h, 16):
-    row = bytearray()
-    for x in range(0, w, 16):
-        row += bytes(((x * 7 + band * 3) % 256, (x * 3) % 256, (band * 5) % 256)) * min(16, w - x)
-    bands.append(bytes(row) + b'\0' * (stride - len(row)))
-pixels = b''.join(bands[y // 16] for y in range(h))
-header = struct.pack('<IiiHHIIiiII', 40, w, h, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
-with open(sys.argv[1], 'wb') as f:
-    f.write(b'BM' + struct.pack('<IHHI', 54 + len(pixels), 0, 0, 54) + header + pixels)
-PY
+$ZKV bmp 3750 3750 "$E2E_FILES/picture.bmp"
 if ! "$HOST_TOOL" new "$E2E_FILES/picture.bmp" "$DATA" --size 25 --seed 7 --title Kill --fixed-orientation >/dev/null; then
     fail "the host zkvtool cannot make the largest jigsaw"
     finish
