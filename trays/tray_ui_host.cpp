@@ -54,11 +54,14 @@ void traySetTitle(const char *title)
     hostTray.heldSets += hostTray.held;
 }
 
-void trayHoldDrawing(bool hold)
+bool trayHoldDrawing()
 {
-    hostTray.holds += hold;
-    hostTray.held = hold;
+    hostTray.holds++;
+    hostTray.held = true;
+    return true;
 }
+
+void trayReleaseDrawing() { hostTray.held = false; }
 
 void traySqueak() { hostTray.squeaks++; }
 

@@ -25,14 +25,22 @@ int trayScrollPosition() { return GetScrollPos(mainWindow, SB_VERT); }
 
 void traySetTitle(const char *title) { setWindowTitle(mainWindow, title); }
 
-void trayHoldDrawing(bool hold)
+// A held window draws nothing of a new title or scroll bar. A hidden one is
+// not held: the end of the hold would show it.
+bool trayHoldDrawing()
 {
-    // A held window draws nothing of a new title or scroll bar; on release
-    // the whole window is invalidated, frame too and without an erase, and
-    // its next paint draws it once.
-    SendMessageA(mainWindow, WM_SETREDRAW, hold ? FALSE : TRUE, 0);
-    if (!hold)
-        RedrawWindow(mainWindow, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+    if (!IsWindowVisible(mainWindow))
+        return false;
+    SendMessageA(mainWindow, WM_SETREDRAW, FALSE, 0);
+    return true;
+}
+
+// The whole window invalidated, frame too and without an erase: its next
+// paint draws it once.
+void trayReleaseDrawing()
+{
+    SendMessageA(mainWindow, WM_SETREDRAW, TRUE, 0);
+    RedrawWindow(mainWindow, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
 }
 
 void traySqueak() { playSqueak(); }

@@ -73,9 +73,7 @@ void layoutTrayWindow(int flags)
         js.topRow[js.currentTray] = 0;
     // A new title and a new page (a tray switch, the start): the frame is
     // drawn once for both, with the page.
-    bool held = (flags & TRAY_LAYOUT_TITLE) && (flags & TRAY_LAYOUT_REPAINT);
-    if (held)
-        trayHoldDrawing(true);
+    bool held = (flags & TRAY_LAYOUT_TITLE) && (flags & TRAY_LAYOUT_REPAINT) && trayHoldDrawing();
     if (flags & TRAY_LAYOUT_TITLE)
         updateTrayTitle();
     if (flags & TRAY_LAYOUT_REPAINT) {
@@ -83,7 +81,7 @@ void layoutTrayWindow(int flags)
         updateTrayScrollBar();
     }
     if (held)
-        trayHoldDrawing(false);
+        trayReleaseDrawing();
 }
 
 void updateTrayScrollBar()

@@ -219,7 +219,8 @@ TEST_F(TrayWindow, ScrollingByARowMovesThePixelsAndRedrawsOnlyTheNewRow)
 
 // A tray switch sets the title and the scroll bar with the window's drawing
 // held: the window stays shown, and its one paint draws the frame with the
-// new tray's scroll bar and the new tray's squares.
+// new tray's scroll bar and the new tray's squares; a hidden window
+// is not shown by it.
 TEST_F(TrayWindow, ATraySwitchDrawsTheNewScrollBarAndSquaresInItsOnePaint)
 {
     openTray();
@@ -261,6 +262,10 @@ TEST_F(TrayWindow, ATraySwitchDrawsTheNewScrollBarAndSquaresInItsOnePaint)
         drawAll();
         EXPECT_EQ(shown, framePixels()) << "the window as a whole redraw draws it";
     }
+    ShowWindow(tray, SW_HIDE);
+    jigsawStatus.currentTray = 1;
+    layoutTrayWindow(TRAY_LAYOUT_TITLE | TRAY_LAYOUT_REPAINT | TRAY_LAYOUT_TOP);
+    EXPECT_FALSE(IsWindowVisible(tray)) << "a hidden window stays hidden";
 }
 
 TEST_F(TrayWindow, PressesSelectAndTurnAndTheTitleAndTheFullTrayBoxSpeakToThePlayer)
