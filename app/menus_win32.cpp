@@ -5,6 +5,7 @@
 #include "app/menus_win32.h"
 #include "app/shell.h"
 #include "app/system_win32.h"
+#include "app/window_order_win32.h"
 #include "board/ghost_win32.h"
 #include "imaging/drawing_objects_win32.h"
 #include "messages/feedback_win32.h"
@@ -154,12 +155,17 @@ bool buildJigsawWindows()
     // A game without its board could not be played: the program ends.
     if (!pictureWindow)
         return buildFailed("CreateWindowA(zkvPic)");
+    // Shown behind the tray window and not activated, so that neither
+    // window's frame is drawn again for an activation that goes back at once,
+    // and painted before anything else is: the board's first page reaches
+    // the screen whole, in one go.
     acceptDroppedFiles(pictureWindow);
-    ShowWindow(pictureWindow, SW_SHOWNORMAL);
+    keepPictureBehindTray();
+    ShowWindow(pictureWindow, SW_SHOWNOACTIVATE);
     jigsawOpen = true;
 
-    UpdateWindow(mainWindow);
     UpdateWindow(pictureWindow);
+    UpdateWindow(mainWindow);
     SetFocus(mainWindow);
     return true;
 }

@@ -99,6 +99,10 @@ LRESULT CALLBACK pictureWindowProc(HWND window, UINT message, WPARAM wParam, LPA
         else
             break;
         return 0;
+    case WM_ERASEBKGND:
+        // The paint fills what it uncovers: an erase first would send the
+        // client to the screen twice.
+        return 1;
     case WM_PAINT:
         paintBoard(window);
         return 0;

@@ -10,6 +10,8 @@ moment, sends its input, and ends when nothing has changed for QUIET
 seconds: its answer is the last damage inside the pixels the answer
 changes, and its "settled" time the last damage anywhere on that screen.
 One GetImage before and after checks that the answer changed those pixels.
+A start's page is timed from its window's mapping (a MapNotify on the roots)
+to the last damage of its client.
 """
 import argparse
 import ctypes
@@ -34,6 +36,15 @@ class DamageEvent(ctypes.Structure):
                 ("level", ctypes.c_int), ("more", ctypes.c_int), ("timestamp", ctypes.c_ulong),
                 ("x", ctypes.c_short), ("y", ctypes.c_short), ("width", ctypes.c_ushort),
                 ("height", ctypes.c_ushort)]
+
+
+class MapEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("event", ctypes.c_ulong), ("window", ctypes.c_ulong),
+                ("override_redirect", ctypes.c_int)]
+
+
+MAP_NOTIFY, SUBSTRUCTURE_NOTIFY_MASK = 19, 1 << 19
 
 
 class XImage(ctypes.Structure):
@@ -68,6 +79,7 @@ class Screen:
         x.XPending.argtypes = [ctypes.c_void_p]
         x.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
         x.XFlush.argtypes = [ctypes.c_void_p]
+        x.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
         x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
         x.XGetImage.restype = ctypes.POINTER(XImage)
         x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
@@ -89,9 +101,11 @@ class Screen:
         self.roots = [x.XRootWindow(self.d, n) for n in (0, 1)]
         for root in self.roots:
             self.dmg.XDamageCreate(self.d, root, 0)  # raw rectangles: one event per drawing
+            x.XSelectInput(self.d, root, SUBSTRUCTURE_NOTIFY_MASK)  # the windows' mappings
         self.fd = x.XConnectionNumber(self.d)
         self.event = ctypes.create_string_buffer(192)
         self.log = []  # (time, screen, x, y, w, h) since the last clear
+        self.maps = {}  # window id: when it was last mapped
         self.pointer_screen = None
         x.XFlush(self.d)
 
@@ -105,6 +119,8 @@ class Screen:
             e = DamageEvent.from_buffer_copy(self.event.raw[:ctypes.sizeof(DamageEvent)])
             if e.type == self.damage_event:
                 self.log.append((now, self.roots.index(e.drawable), e.x, e.y, e.width, e.height))
+            elif e.type == MAP_NOTIFY:
+                self.maps[MapEvent.from_buffer_copy(self.event.raw[:ctypes.sizeof(MapEvent)]).window] = now
 
     def settle(self, quiet=QUIET, limit=LIMIT):
         """Waits until neither screen has changed for QUIET seconds."""
@@ -355,6 +371,7 @@ def measure_starts(scr, game, floor, args, table):
         for side, index in ((game, 0), (floor, 1)):
             scr.settle()
             scr.log.clear()
+            scr.maps.clear()
             if side is game:
                 game.launch(args.medium)
             else:
@@ -373,8 +390,13 @@ def measure_starts(scr, game, floor, args, table):
                 side.find("^ZKV: Tray", "^ZKV: Bench")
             else:
                 side.find("^Floor: Tray", "^Floor: Picture")
-            for name, client in (("board", side.board_client), ("tray", side.tray_client)):
-                times = [t for t, s, x, y, w, h in events if s == side.screen and overlaps((x, y, w, h), client)]
+            # a page from its window's mapping on: the tray window shown at the start, while the jigsaw
+            # loads, lies where the board comes and is no part of the board's page
+            for name, client, window in (("board", side.board_client, side.board_id),
+                                         ("tray", side.tray_client, side.tray_id)):
+                mapped = scr.maps.get(int(window), 0.0)
+                times = [t for t, s, x, y, w, h in events
+                         if s == side.screen and t >= mapped and overlaps((x, y, w, h), client)]
                 if times:
                     results[name][index].append(((times[-1] - times[0]) * 1000, 0.0))
             side.stop()

@@ -21,6 +21,13 @@ void traySetScrollBar(int maximum, int page, int position);
 // The scroll bar's current position.
 int trayScrollPosition();
 void traySetTitle(const char *title);
+// Holds the tray window's drawing while a layout sets its title and scroll
+// bar and repaints its whole client area, so that the frame is drawn once,
+// not for the title and again for the scroll bar; false, holding nothing,
+// when the window is hidden.
+bool trayHoldDrawing();
+// Ends a hold: the whole window, frame and client, is left to one paint.
+void trayReleaseDrawing();
 // A refused action.
 void traySqueak();
 // The full-tray message with the tray's number as shown.

@@ -40,6 +40,7 @@ void trayScrollContents(int dy)
 void traySetScrollBar(int maximum, int page, int position)
 {
     hostTray.scrollBarSets++;
+    hostTray.heldSets += hostTray.held;
     hostTray.scrollMaximum = maximum;
     hostTray.scrollPage = page;
     hostTray.scrollPosition = position;
@@ -50,7 +51,17 @@ int trayScrollPosition() { return hostTray.scrollPosition; }
 void traySetTitle(const char *title)
 {
     strncpy(hostTray.title, title, sizeof hostTray.title - 1);
+    hostTray.heldSets += hostTray.held;
 }
+
+bool trayHoldDrawing()
+{
+    hostTray.holds++;
+    hostTray.held = true;
+    return true;
+}
+
+void trayReleaseDrawing() { hostTray.held = false; }
 
 void traySqueak() { hostTray.squeaks++; }
 

@@ -22,6 +22,9 @@ struct HostTrayRecord {
     int scrollBarSets;
     int scrollMaximum, scrollPage, scrollPosition;
     char title[TRAY_TITLE_CAPACITY + 1];
+    int holds;    // trayHoldDrawing calls
+    bool held;    // the drawing is held now
+    int heldSets; // titles and scroll bars set while it was held
 };
 
 extern HostTrayRecord hostTray;

@@ -26,6 +26,24 @@ int trayScrollPosition() { return GetScrollPos(mainWindow, SB_VERT); }
 
 void traySetTitle(const char *title) { setWindowTitle(mainWindow, title); }
 
+// A held window draws nothing of a new title or scroll bar. A hidden one is
+// not held: the end of the hold would show it.
+bool trayHoldDrawing()
+{
+    if (!IsWindowVisible(mainWindow))
+        return false;
+    SendMessageA(mainWindow, WM_SETREDRAW, FALSE, 0);
+    return true;
+}
+
+// The whole window invalidated, frame too and without an erase: its next
+// paint draws it once.
+void trayReleaseDrawing()
+{
+    SendMessageA(mainWindow, WM_SETREDRAW, TRUE, 0);
+    RedrawWindow(mainWindow, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+}
+
 void traySqueak() { playSqueak(); }
 
 void trayShowFull(const char *trayNumber) { showError(mainWindow, MSG_TRAY_FULL, trayNumber); }

@@ -71,12 +71,17 @@ void layoutTrayWindow(int flags)
     js.trayRowsUsed = (js.slotsUsed[js.currentTray] + js.trayColumns - 1) / js.trayColumns;
     if (flags & TRAY_LAYOUT_TOP)
         js.topRow[js.currentTray] = 0;
+    // A new title and a new page (a tray switch, the start): the frame is
+    // drawn once for both, with the page.
+    bool held = (flags & TRAY_LAYOUT_TITLE) && (flags & TRAY_LAYOUT_REPAINT) && trayHoldDrawing();
     if (flags & TRAY_LAYOUT_TITLE)
         updateTrayTitle();
     if (flags & TRAY_LAYOUT_REPAINT) {
         trayRepaint();
         updateTrayScrollBar();
     }
+    if (held)
+        trayReleaseDrawing();
 }
 
 void updateTrayScrollBar()

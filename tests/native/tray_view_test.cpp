@@ -63,6 +63,31 @@ TEST_F(TrayTest, OnlyAResizeThatChangesTheGridClearsTheSelectionAndShowsTheFirst
     EXPECT_EQ(hostTray.scrollBarSets, 0);
 }
 
+TEST_F(TrayTest, ANewTitleWithANewPageHoldsTheDrawingWhileTheTitleAndTheScrollBarAreSet)
+{
+    struct Case {
+        const char *what;
+        int width, flags;
+        int holds, heldSets;
+    } cases[] = {
+        {"a tray switch", 250, TRAY_LAYOUT_TITLE | TRAY_LAYOUT_REPAINT | TRAY_LAYOUT_TOP, 1, 2},
+        {"a new grid with the title", 310, TRAY_LAYOUT_TITLE, 1, 2},
+        {"the title alone", 250, TRAY_LAYOUT_TITLE, 0, 0},
+        {"a repaint alone", 250, TRAY_LAYOUT_REPAINT, 0, 0},
+    };
+    openThirty(250, 120);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        resize(250, 120, 0);
+        hostResetTray();
+        resize(c.width, 120, c.flags);
+        EXPECT_EQ(hostTray.holds, c.holds);
+        EXPECT_EQ(hostTray.heldSets, c.heldSets);
+        EXPECT_FALSE(hostTray.held);
+        EXPECT_STREQ(hostTray.title, c.flags & TRAY_LAYOUT_TITLE ? "ZKV: Tray[1] to Picture" : "");
+    }
+}
+
 TEST_F(TrayTest, APointHitsTheSlotUnderItAndItsPlaceInTheSquareAsksForATurn)
 {
     openThirty(250, 121); // margin 5, 4 columns, halfCell 30

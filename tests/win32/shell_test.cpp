@@ -349,6 +349,35 @@ TEST_F(ShellWindows, WindowsOfPlayShareTheWorkArea)
     EXPECT_TRUE(IsWindowVisible(pictureWindow));
 }
 
+// The board opens behind the tray window without taking the activation, so
+// that neither frame is drawn again for it, and its first paint fills the
+// whole client in the board's colour, with no erase before it.
+TEST_F(ShellWindows, TheBoardOpensBehindTheActiveTrayWindowAndItsFirstPaintFillsIt)
+{
+    ShowWindow(mainWindow, SW_SHOWNORMAL);
+    SetForegroundWindow(mainWindow);
+    SetFocus(mainWindow);
+    pumpMessages();
+    ASSERT_EQ(GetForegroundWindow(), mainWindow);
+    SentMessages sent;
+    ASSERT_TRUE(buildJigsawWindows());
+    pumpMessages();
+    EXPECT_EQ(sent.count(pictureWindow, WM_ACTIVATE), 0);
+    EXPECT_EQ(sent.count(pictureWindow, WM_NCACTIVATE), 0);
+    EXPECT_EQ(sent.count(mainWindow, WM_NCACTIVATE), 0);
+    EXPECT_EQ(GetForegroundWindow(), mainWindow);
+    EXPECT_EQ(GetFocus(), mainWindow);
+    EXPECT_EQ(GetWindow(mainWindow, GW_HWNDNEXT), pictureWindow);
+    RECT client;
+    GetClientRect(pictureWindow, &client);
+    COLORREF board = schemeColours[pictureSchemeIndex(jigsawStatus.colourScheme)];
+    HDC dc = GetDC(pictureWindow);
+    for (POINT p : {POINT{0, 0}, POINT{client.right - 1, 0}, POINT{0, client.bottom - 1},
+                    POINT{client.right - 1, client.bottom - 1}})
+        EXPECT_EQ(GetPixel(dc, p.x, p.y), board) << "at " << p.x << "," << p.y;
+    ReleaseDC(pictureWindow, dc);
+}
+
 TEST_F(ShellWindows, HelpPictureOpensAtTheBottomRightAndEscClosesIt)
 {
     if (!areaSet) {

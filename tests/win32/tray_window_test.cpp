@@ -1,5 +1,7 @@
-// tray_window_test.cpp: the tray window under Wine: lazy painting and the idle redraw, highlight and holes, scrolling by a row, presses, dragging a piece to the board, title and the full-tray box
+// tray_window_test.cpp: the tray window under Wine: lazy painting and the idle redraw, highlight and holes, scrolling by a row, presses, dragging a piece to the board, title and the full-tray box, a tray switch drawn in one paint
 #include "tests/win32/imaging_fixture.h"
+
+#include <algorithm>
 
 #include "app/main_window_win32.h"
 #include "app/startup_win32.h"
@@ -213,6 +215,57 @@ TEST_F(TrayWindow, ScrollingByARowMovesThePixelsAndRedrawsOnlyTheNewRow)
     EXPECT_EQ(drawn, (std::vector<int>{12, 13, 14, 15}));
     for (int slot = 12; slot < 16; slot++)
         EXPECT_EQ(squarePixels(slot), expectedSquare(slot, false)) << "slot " << slot;
+}
+
+// A tray switch sets the title and the scroll bar with the window's drawing
+// held: the window stays shown, and its one paint draws the frame with the
+// new tray's scroll bar and the new tray's squares; a hidden window
+// is not shown by it.
+TEST_F(TrayWindow, ATraySwitchDrawsTheNewScrollBarAndSquaresInItsOnePaint)
+{
+    openTray();
+    drawAll();
+    RECT frame;
+    GetWindowRect(tray, &frame);
+    auto framePixels = [&] {
+        HDC dc = GetWindowDC(tray);
+        std::vector<uint32_t> pixels = readPixels(dc, 0, 0, frame.right - frame.left, frame.bottom - frame.top);
+        ReleaseDC(tray, dc);
+        return pixels;
+    };
+    for (int t : {1, 0}) {
+        SCOPED_TRACE(testing::Message() << "tray " << t + 1);
+        jigsawStatus.currentTray = t;
+        layoutTrayWindow(TRAY_LAYOUT_TITLE | TRAY_LAYOUT_REPAINT | TRAY_LAYOUT_TOP);
+        pumpMessages();
+        drawAll();
+        EXPECT_TRUE(IsWindowVisible(tray));
+        char title[64] = "";
+        GetWindowTextA(tray, title, sizeof title);
+        EXPECT_EQ(std::string(title), t ? "ZKV: Tray[2] to Picture" : "ZKV: Tray[1] to Picture");
+        SCROLLBARINFO bar = {};
+        bar.cbSize = sizeof bar;
+        ASSERT_TRUE(GetScrollBarInfo(tray, OBJID_VSCROLL, &bar));
+        EXPECT_EQ((bar.rgstate[0] & STATE_SYSTEM_UNAVAILABLE) != 0, t == 1) << "tray 2 is empty: nothing scrolls";
+        if (t) {
+            RECT client;
+            GetClientRect(tray, &client);
+            HDC dc = GetDC(tray);
+            std::vector<uint32_t> pixels = readPixels(dc, 0, 0, client.right, client.bottom);
+            ReleaseDC(tray, dc);
+            EXPECT_EQ(std::count(pixels.begin(), pixels.end(), trayColour()), (long)pixels.size());
+        } else {
+            EXPECT_EQ(squarePixels(0), expectedSquare(0, false));
+        }
+        std::vector<uint32_t> shown = framePixels();
+        RedrawWindow(tray, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+        drawAll();
+        EXPECT_EQ(shown, framePixels()) << "the window as a whole redraw draws it";
+    }
+    ShowWindow(tray, SW_HIDE);
+    jigsawStatus.currentTray = 1;
+    layoutTrayWindow(TRAY_LAYOUT_TITLE | TRAY_LAYOUT_REPAINT | TRAY_LAYOUT_TOP);
+    EXPECT_FALSE(IsWindowVisible(tray)) << "a hidden window stays hidden";
 }
 
 TEST_F(TrayWindow, PressesSelectAndTurnAndTheTitleAndTheFullTrayBoxSpeakToThePlayer)
