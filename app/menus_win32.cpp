@@ -155,11 +155,11 @@ bool buildJigsawWindows()
     // A game without its board could not be played: the program ends.
     if (!pictureWindow)
         return buildFailed("CreateWindowA(zkvPic)");
+    acceptDroppedFiles(pictureWindow);
     // Shown behind the tray window and not activated, so that neither
     // window's frame is drawn again for an activation that goes back at once,
     // and painted before anything else is: the board's first page reaches
     // the screen whole, in one go.
-    acceptDroppedFiles(pictureWindow);
     keepPictureBehindTray();
     ShowWindow(pictureWindow, SW_SHOWNOACTIVATE);
     jigsawOpen = true;
