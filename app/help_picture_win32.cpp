@@ -15,11 +15,19 @@ HWND createHelpWindow()
     FrameMetrics metrics = {GetSystemMetrics(SM_CXDLGFRAME), GetSystemMetrics(SM_CYDLGFRAME),
                             GetSystemMetrics(SM_CYCAPTION), GetSystemMetrics(SM_CXVSCROLL)};
     WindowBox box = helpWindowBox(area.left, area.top, area.right, area.bottom, metrics);
+    box = keptHelpWindowBox(box, area.left, area.top, area.right, area.bottom);
     // A popup, so that it stays above its owner whichever of the two is
     // active; never activated, so that a window manager's focus for a new
     // window goes back to the tray window, whose keys it shares.
     return CreateWindowExA(WS_EX_NOACTIVATE, "zkvHelp", "Help", WS_POPUP | WS_CAPTION | WS_SYSMENU, box.x, box.y,
                            box.width, box.height, mainWindow, nullptr, appInstance, nullptr);
+}
+
+static void onHelpPictureMove(HWND window)
+{
+    RECT frame;
+    if (IsWindowVisible(window) && GetWindowRect(window, &frame))
+        helpWindowMoved(frame.left, frame.top);
 }
 
 LRESULT CALLBACK helpWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -41,6 +49,10 @@ LRESULT CALLBACK helpWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         return 0;
     case WM_PAINT:
         paintHelpPicture(window);
+        return 0;
+    case WM_MOVE:
+        // Where the player puts it, for its next opening in this run.
+        onHelpPictureMove(window);
         return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);

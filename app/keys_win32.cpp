@@ -7,13 +7,14 @@
 #include "winbase/status_win32.h"
 
 static_assert(KEY_ESCAPE == VK_ESCAPE && KEY_INSERT == VK_INSERT && KEY_F1 == VK_F1 && KEY_F2 == VK_F2 &&
-                  KEY_F5 == VK_F5,
+                  KEY_F5 == VK_F5 && KEY_H == 'H',
               "the key map's codes are the system's");
 
 int translateKey(int key)
 {
     bool control = GetKeyState(VK_CONTROL) < 0;
-    int command = mapKey(key, control, helpWindow != nullptr);
+    bool shift = GetKeyState(VK_SHIFT) < 0;
+    int command = mapKey(key, control, helpWindow != nullptr, shift);
     if (command == KEY_CLOSE_HELP) {
         DestroyWindow(helpWindow);
         helpWindow = nullptr;

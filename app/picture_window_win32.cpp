@@ -74,6 +74,7 @@ LRESULT CALLBACK pictureWindowProc(HWND window, UINT message, WPARAM wParam, LPA
         // The first sizing comes before CreateWindow returns to the shell.
         pictureWindow = window;
         boardView.nextCell = -1;
+        boardView.hintPiece = -1;
         SetTimer(window, GHOST_TIMER, GHOST_TIMER_PERIOD, nullptr);
         return 0;
     case WM_CLOSE:
@@ -84,6 +85,7 @@ LRESULT CALLBACK pictureWindowProc(HWND window, UINT message, WPARAM wParam, LPA
         return 0;
     case WM_DESTROY:
         KillTimer(window, GHOST_TIMER);
+        KillTimer(window, HINT_TIMER);
         if (pictureWindow == window)
             pictureWindow = nullptr;
         return 0;
@@ -101,6 +103,8 @@ LRESULT CALLBACK pictureWindowProc(HWND window, UINT message, WPARAM wParam, LPA
     case WM_TIMER:
         if (wParam == GHOST_TIMER)
             checkCursor(window);
+        else if (wParam == HINT_TIMER)
+            hintTick();
         return 0;
     case WM_HSCROLL:
     case WM_VSCROLL:

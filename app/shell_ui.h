@@ -26,5 +26,8 @@ void shellHelp();
 void shellHelpPicture();
 // The About box.
 void shellAbout();
+// Says beside the cursor why a command did nothing (texts/refusals.h); nothing
+// for REFUSAL_NONE.
+void shellShowRefusal(int refusal);
 
 #endif

@@ -29,6 +29,7 @@ void shellCheckModeItem(int id, bool checked) { record((checked ? "check(" : "un
 void shellHelp() { record("help"); }
 void shellHelpPicture() { record("helpPicture"); }
 void shellAbout() { record("about"); }
+void shellShowRefusal(int refusal) { record("refusal(" + std::to_string(refusal) + ")"); }
 void shellTraysChanged() { record("traysChanged"); }
 void shellSelectionChanged() { record("selectionChanged"); }
 void shellProgressChanged() { record("progress(" + std::to_string(jigsawStatus.piecesPlaced) + ")"); }

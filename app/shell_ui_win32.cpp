@@ -66,6 +66,8 @@ void shellHelpPicture()
 
 void shellAbout() { runDialog(ABOUT_RESOURCE, mainWindow, aboutDialogProc); }
 
+void shellShowRefusal(int refusal) { showRefusal(refusal); }
+
 void shellTraysChanged() { refreshTrayMenu(); }
 
 void shellSelectionChanged() { trackGhost(0, 0, false); }

@@ -447,7 +447,8 @@ TEST_F(Board, EveryPressThatPlacesNothingTellsWhy)
 {
     const char *const SELECT = "Select a piece in the tray first";
     const char *const NOT_HERE = "Not this piece's place";
-    const char *const TURN = "Turn this piece first: right-click it in the tray";
+    const char *const TURN = "Turn this piece first: right-click its top right to turn it clockwise, "
+                             "its top left anticlockwise, its lower half to turn it round";
     struct {
         const char *what;
         int slot; // -1: nothing selected

@@ -235,7 +235,8 @@ TEST(RefusalTip, ShowsTheReasonBesideTheCursorWithoutTheFocusUntilAMoveAKeyOrIts
     struct { int refusal; const char *text; } cases[] = {
         {REFUSAL_NOTHING_SELECTED, "Select a piece in the tray first"},
         {REFUSAL_WRONG_CELL, "Not this piece's place"},
-        {REFUSAL_TURNED, "Turn this piece first: right-click it in the tray"},
+        {REFUSAL_TURNED, "Turn this piece first: right-click its top right to turn it clockwise, "
+                         "its top left anticlockwise, its lower half to turn it round"},
         {REFUSAL_PIECES_DO_NOT_TURN, "Pieces of this jigsaw do not turn"},
         {REFUSAL_NO_SLOT, nullptr},
         {REFUSAL_NONE, nullptr},
