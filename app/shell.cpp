@@ -22,7 +22,7 @@ static bool canTransferAll()
            jigsawStatus.piecesInTray[jigsawStatus.currentTray] > 0;
 }
 
-static bool isCommand(int id)
+bool isCommand(int id)
 {
     return (id >= IDM_SAVE && id <= IDM_ABOUT) || id == IDM_SHOW_WHERE || id == IDM_TRANSFER_EDGES;
 }

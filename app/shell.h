@@ -49,7 +49,10 @@
 // the record.
 int mapKey(int key, bool control, bool helpOpen, bool shift = false);
 
-// Carries out command id (100..125, 130, 131): changes the record, calls the tray and
+// Whether id is one of the command numbers (100..125, 130, 131).
+bool isCommand(int id);
+
+// Carries out command id: changes the record, calls the tray and
 // board rules and reaches the windows through app/shell_ui.h. True for every
 // command, also when it changes nothing; false for any other number. Before
 // a jigsaw is open only the help and the About box do anything.
