@@ -382,4 +382,26 @@ TEST(RefusalTip, NearEveryEdgeOfTheWorkAreaTheBalloonStaysInsideItBesideTheCurso
     SetCursorPos(cursorBefore.x, cursorBefore.y);
 }
 
+TEST(RefusalTip, TheLongReasonWrapsToAReadableWidth)
+{
+    HWND tray = makeTrayWindow();
+    ShowWindow(tray, SW_SHOWNORMAL);
+    POINT cursorBefore;
+    GetCursorPos(&cursorBefore);
+    SetCursorPos(200, 150);
+    showRefusal(REFUSAL_WRONG_CELL);
+    RECT line;
+    ASSERT_NE(refusalTipWindow(), nullptr);
+    GetWindowRect(refusalTipWindow(), &line);
+    showRefusal(REFUSAL_TURNED);
+    RECT turned;
+    ASSERT_NE(refusalTipWindow(), nullptr);
+    GetWindowRect(refusalTipWindow(), &turned);
+    EXPECT_LE(turned.right - turned.left, 480) << "no wider than a readable line";
+    EXPECT_GE(turned.bottom - turned.top, line.bottom - line.top + 8) << "on more than one line";
+    hideRefusal();
+    ShowWindow(tray, SW_HIDE);
+    SetCursorPos(cursorBefore.x, cursorBefore.y);
+}
+
 } // namespace
