@@ -138,7 +138,7 @@ WindowBox helpWindowBox(int left, int top, int right, int bottom, const FrameMet
 // is not saved: the next opening shows it there.
 struct HelpPictureView {
     bool moved;
-    int x, y;         // the window's top-left corner, screen coordinates
+    int x, y;             // the window's top-left corner, screen coordinates
     int openedX, openedY; // where it was opened, which is no move of the player's
 };
 extern HelpPictureView helpPictureView;

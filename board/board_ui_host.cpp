@@ -39,7 +39,6 @@ void boardSqueak() { hostBoard.squeaks++; }
 
 void boardAutosaved(bool saved) { hostBoard.autosaveFailures += !saved; }
 
-
 void boardMarkHint(int piece, int x, int y) { hostBoard.hints.push_back({'m', piece, x, y}); }
 
 void boardRestoreHint(int x, int y) { hostBoard.hints.push_back({'r', -1, x, y}); }

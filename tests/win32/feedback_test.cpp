@@ -389,11 +389,14 @@ TEST(RefusalTip, TheLongReasonWrapsToAReadableWidth)
     POINT cursorBefore;
     GetCursorPos(&cursorBefore);
     SetCursorPos(200, 150);
+    pumpMessages();
     showRefusal(REFUSAL_WRONG_CELL);
+    pumpMessages();
     RECT line;
     ASSERT_NE(refusalTipWindow(), nullptr);
     GetWindowRect(refusalTipWindow(), &line);
     showRefusal(REFUSAL_TURNED);
+    pumpMessages();
     RECT turned;
     ASSERT_NE(refusalTipWindow(), nullptr);
     GetWindowRect(refusalTipWindow(), &turned);
@@ -402,6 +405,7 @@ TEST(RefusalTip, TheLongReasonWrapsToAReadableWidth)
     hideRefusal();
     ShowWindow(tray, SW_HIDE);
     SetCursorPos(cursorBefore.x, cursorBefore.y);
+    pumpMessages();
 }
 
 } // namespace
