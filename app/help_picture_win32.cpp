@@ -16,6 +16,7 @@ HWND createHelpWindow()
     FrameMetrics metrics = {GetSystemMetrics(SM_CXDLGFRAME), GetSystemMetrics(SM_CYDLGFRAME),
                             GetSystemMetrics(SM_CYCAPTION), GetSystemMetrics(SM_CXVSCROLL)};
     WindowBox box = helpWindowBox(area.left, area.top, area.right, area.bottom, metrics);
+    box = keptHelpWindowBox(box, area.left, area.top, area.right, area.bottom);
     // A popup, so that it stays above its owner whichever of the two is
     // active; never activated, so that a window manager's focus for a new
     // window goes back to the tray window, whose keys it shares.
@@ -24,6 +25,13 @@ HWND createHelpWindow()
     if (window)
         acceptDroppedFiles(window);
     return window;
+}
+
+static void onHelpPictureMove(HWND window)
+{
+    RECT frame;
+    if (IsWindowVisible(window) && GetWindowRect(window, &frame))
+        helpWindowMoved(frame.left, frame.top);
 }
 
 LRESULT CALLBACK helpWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -45,6 +53,10 @@ LRESULT CALLBACK helpWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         return 0;
     case WM_PAINT:
         paintHelpPicture(window);
+        return 0;
+    case WM_MOVE:
+        // Where the player puts it, for its next opening in this run.
+        onHelpPictureMove(window);
         return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);

@@ -9,7 +9,7 @@
 #include "winbase/status_win32.h"
 
 static_assert(KEY_ESCAPE == VK_ESCAPE && KEY_INSERT == VK_INSERT && KEY_F1 == VK_F1 && KEY_F2 == VK_F2 &&
-                  KEY_F5 == VK_F5,
+                  KEY_F5 == VK_F5 && KEY_H == 'H',
               "the key map's codes are the system's");
 static_assert(KEY_TAB == VK_TAB && KEY_RETURN == VK_RETURN && KEY_SPACE == VK_SPACE && KEY_PAGE_UP == VK_PRIOR &&
                   KEY_PAGE_DOWN == VK_NEXT && KEY_END == VK_END && KEY_HOME == VK_HOME && KEY_LEFT == VK_LEFT &&
@@ -19,7 +19,8 @@ static_assert(KEY_TAB == VK_TAB && KEY_RETURN == VK_RETURN && KEY_SPACE == VK_SP
 int translateKey(int key)
 {
     bool control = GetKeyState(VK_CONTROL) < 0;
-    int command = mapKey(key, control, helpWindow != nullptr);
+    bool shift = GetKeyState(VK_SHIFT) < 0;
+    int command = mapKey(key, control, helpWindow != nullptr, shift);
     if (command == KEY_CLOSE_HELP) {
         DestroyWindow(helpWindow);
         helpWindow = nullptr;

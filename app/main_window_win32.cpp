@@ -257,6 +257,10 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_DROPFILES:
         takeDroppedFiles((HDROP)wParam);
         return 0;
+    case WM_SETCURSOR:
+        if ((HWND)wParam == window && traySetCursor(lParam))
+            return TRUE;
+        break;
     case WM_LBUTTONDOWN:
         trayLeftButton(lParam);
         return 0;

@@ -20,7 +20,7 @@ static void setItemState(HMENU menu, int id, ItemState state)
 
 static bool isTrayMenuCommand(int id)
 {
-    return id >= IDM_TRAY1 && id <= IDM_TRANSFER_ALL;
+    return (id >= IDM_TRAY1 && id <= IDM_TRANSFER_ALL) || id == IDM_TRANSFER_EDGES;
 }
 
 // Reports a failed call of the windows of play; the program then ends.
@@ -100,6 +100,7 @@ void refreshTrayMenu()
     }
     for (int id = IDM_COMPACT; id <= IDM_TRANSFER_ALL; id++)
         setItemState(trayMenu, id, trayMenuItemState(id));
+    setItemState(trayMenu, IDM_TRANSFER_EDGES, trayMenuItemState(IDM_TRANSFER_EDGES));
     // Nothing on the bar itself has changed: the popup is drawn afresh when
     // it opens, and a redrawn bar would send the whole tray window again.
 }

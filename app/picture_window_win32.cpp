@@ -78,6 +78,7 @@ LRESULT CALLBACK pictureWindowProc(HWND window, UINT message, WPARAM wParam, LPA
         // The first sizing comes before CreateWindow returns to the shell.
         pictureWindow = window;
         boardView.nextCell = -1;
+        boardView.hintPiece = -1;
         SetTimer(window, GHOST_TIMER, GHOST_TIMER_PERIOD, nullptr);
         return 0;
     case WM_CLOSE:
@@ -88,6 +89,7 @@ LRESULT CALLBACK pictureWindowProc(HWND window, UINT message, WPARAM wParam, LPA
         return 0;
     case WM_DESTROY:
         KillTimer(window, GHOST_TIMER);
+        KillTimer(window, HINT_TIMER);
         if (pictureWindow == window)
             pictureWindow = nullptr;
         return 0;
@@ -109,6 +111,8 @@ LRESULT CALLBACK pictureWindowProc(HWND window, UINT message, WPARAM wParam, LPA
     case WM_TIMER:
         if (wParam == GHOST_TIMER)
             checkCursor(window);
+        else if (wParam == HINT_TIMER)
+            hintTick();
         return 0;
     case WM_HSCROLL:
     case WM_VSCROLL:

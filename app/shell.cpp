@@ -22,7 +22,12 @@ static bool canTransferAll()
            jigsawStatus.piecesInTray[jigsawStatus.currentTray] > 0;
 }
 
-int mapKey(int key, bool control, bool helpOpen)
+bool isCommand(int id)
+{
+    return (id >= IDM_SAVE && id <= IDM_ABOUT) || (id >= IDM_NEW_JIGSAW && id <= IDM_TRANSFER_EDGES);
+}
+
+int mapKey(int key, bool control, bool helpOpen, bool shift)
 {
     if (control) {
         switch (key & 0xFF) {
@@ -49,7 +54,11 @@ int mapKey(int key, bool control, bool helpOpen)
             return KEY_CLOSE_HELP;
         return jigsawStatus.allowHelpPicture ? IDM_HELP_PICTURE : 0;
     case KEY_INSERT:
-        return canTransferAll() ? IDM_TRANSFER_ALL : 0;
+        if (!canTransferAll())
+            return 0;
+        return shift ? IDM_TRANSFER_EDGES : IDM_TRANSFER_ALL;
+    case KEY_H:
+        return IDM_SHOW_WHERE;
     }
     return 0;
 }
@@ -89,11 +98,6 @@ static bool setChoice(int32_t *field, int first, int choice)
     return true;
 }
 
-static bool isCommand(int id)
-{
-    return (id >= IDM_SAVE && id <= IDM_ABOUT) || id == IDM_NEW_JIGSAW || id == IDM_OPEN_JIGSAW;
-}
-
 bool doCommand(int id)
 {
     if (!isCommand(id))
@@ -113,6 +117,8 @@ bool doCommand(int id)
         shellTraysChanged();
         return true;
     case IDM_TRANSFER_ALL: transferPieces(-1); return true;
+    case IDM_TRANSFER_EDGES: transferPieces(TRANSFER_EDGE_PIECES); return true;
+    case IDM_SHOW_WHERE: shellShowRefusal(showWhereItGoes()); return true;
     case IDM_AUDIO:
         jigsawStatus.audioFeedback = !jigsawStatus.audioFeedback;
         shellCheckModeItem(IDM_AUDIO, jigsawStatus.audioFeedback != 0);
@@ -189,6 +195,7 @@ const MenuItem menuItems[] = {
     {1, ITEM_COMMAND, IDM_TRANSFER_TO4, " to Tray &4"},
     {1, ITEM_SEPARATOR, 0, nullptr},
     {1, ITEM_COMMAND, IDM_TRANSFER_ALL, "Transfer all pieces  \tIns"},
+    {1, ITEM_COMMAND, IDM_TRANSFER_EDGES, "Transfer &edge pieces\tShift+Ins"},
     {2, ITEM_HEADING, 0, "Picture mode"},
     {2, ITEM_COMMAND, IDM_PICMODE_BLANK, " &blank"},
     {2, ITEM_COMMAND, IDM_PICMODE_CENTRE, " &centre mark"},
@@ -201,6 +208,7 @@ const MenuItem menuItems[] = {
     {2, ITEM_COMMAND, IDM_AUDIO, "&Audio feedback"},
     {3, ITEM_COMMAND, IDM_HELP, "&Help\tF1"},
     {3, ITEM_COMMAND, IDM_HELP_PICTURE, "Show help &picture  \tEsc"},
+    {3, ITEM_COMMAND, IDM_SHOW_WHERE, "Show &where it goes\tH"},
     {3, ITEM_COMMAND, IDM_ABOUT, "&About ZKV..."},
 };
 
@@ -234,7 +242,7 @@ ItemState trayMenuItemState(int id)
         state.enabled = canCompact();
     } else if (id >= IDM_TRANSFER_NORMAL && id <= IDM_TRANSFER_TO4) {
         state.checked = id - IDM_TRANSFER_TO1 == jigsawStatus.transferTarget;
-    } else if (id == IDM_TRANSFER_ALL) {
+    } else if (id == IDM_TRANSFER_ALL || id == IDM_TRANSFER_EDGES) {
         state.enabled = canTransferAll();
     }
     return state;
@@ -289,4 +297,35 @@ WindowBox helpWindowBox(int left, int top, int right, int bottom, const FrameMet
     box.x = right - box.width - metrics.scrollWidth - 4;
     box.y = bottom - box.height;
     return box;
+}
+
+HelpPictureView helpPictureView;
+
+// One axis: start inside first..end for a window of this length, from first
+// when it does not fit.
+static int keptStart(int start, int length, int first, int end)
+{
+    if (start > end - length)
+        start = end - length;
+    return start < first ? first : start;
+}
+
+WindowBox keptHelpWindowBox(WindowBox box, int left, int top, int right, int bottom)
+{
+    if (helpPictureView.moved) {
+        box.x = keptStart(helpPictureView.x, box.width, left, right);
+        box.y = keptStart(helpPictureView.y, box.height, top, bottom);
+    }
+    helpPictureView.openedX = box.x;
+    helpPictureView.openedY = box.y;
+    return box;
+}
+
+void helpWindowMoved(int x, int y)
+{
+    if (x == helpPictureView.openedX && y == helpPictureView.openedY)
+        return;
+    helpPictureView.moved = true;
+    helpPictureView.x = x;
+    helpPictureView.y = y;
 }

@@ -31,6 +31,9 @@
 // The commands that start or open another jigsaw, in a block of their own.
 #define IDM_NEW_JIGSAW 130
 #define IDM_OPEN_JIGSAW 131
+// The helping hand's commands, in a block of their own.
+#define IDM_SHOW_WHERE 132
+#define IDM_TRANSFER_EDGES 133
 
 // The virtual-key codes that the key map knows, as the system numbers them.
 #define KEY_ESCAPE 0x1B
@@ -38,16 +41,21 @@
 #define KEY_F1 0x70
 #define KEY_F2 0x71
 #define KEY_F5 0x74
+#define KEY_H 0x48
 
 // mapKey's answer to Esc while the help picture window is open: close it,
 // and no command.
 #define KEY_CLOSE_HELP (-1)
 
-// The command of a key press (0 for none), with the Control key's state and
-// whether the help picture window is open; reads the record.
-int mapKey(int key, bool control, bool helpOpen);
+// The command of a key press (0 for none), with the Control key's state,
+// whether the help picture window is open and the Shift key's state; reads
+// the record.
+int mapKey(int key, bool control, bool helpOpen, bool shift = false);
 
-// Carries out command id (100..125, 130, 131): changes the record, calls the tray and
+// Whether id is one of the command numbers (100..125, 130..133).
+bool isCommand(int id);
+
+// Carries out command id: changes the record, calls the tray and
 // board rules and reaches the windows through app/shell_ui.h. True for every
 // command, also when it changes nothing; false for any other number. Before
 // a jigsaw is open only the help and the About box do anything.
@@ -98,7 +106,7 @@ struct ItemState {
 // The state of a command item in a newly built menu bar, before
 // refreshTrayMenu sets the Tray menu's items.
 ItemState builtItemState(int id);
-// The state refreshTrayMenu gives to items 105..115.
+// The state refreshTrayMenu gives to items 105..115 and 131.
 ItemState trayMenuItemState(int id);
 // The text of tray t's entry (0..3) into a buffer of capacity + 1 characters.
 void trayEntryText(int tray, char *buffer, int capacity);
@@ -128,5 +136,19 @@ struct FrameMetrics {
 // client area has the picture's proportions and sits on the bottom edge,
 // just left of the tray window's scroll bar.
 WindowBox helpWindowBox(int left, int top, int right, int bottom, const FrameMetrics &metrics);
+
+// Where the player last moved the help picture window to in this run, which
+// is not saved: the next opening shows it there.
+struct HelpPictureView {
+    bool moved;
+    int x, y;             // the window's top-left corner, screen coordinates
+    int openedX, openedY; // where it was opened, which is no move of the player's
+};
+extern HelpPictureView helpPictureView;
+// The help picture window's box: at the player's place when there is one,
+// moved only as far as it takes to keep it on the work area.
+WindowBox keptHelpWindowBox(WindowBox box, int left, int top, int right, int bottom);
+// The help picture window now has its top-left corner at (x, y).
+void helpWindowMoved(int x, int y);
 
 #endif

@@ -30,5 +30,8 @@ void shellAbout();
 void shellNewJigsaw();
 // Saves, then opens another jigsaw's data file (File > Open jigsaw...).
 void shellOpenJigsaw();
+// Says beside the cursor why a command did nothing (texts/refusals.h); nothing
+// for REFUSAL_NONE.
+void shellShowRefusal(int refusal);
 
 #endif

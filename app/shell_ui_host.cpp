@@ -31,6 +31,7 @@ void shellHelpPicture() { record("helpPicture"); }
 void shellAbout() { record("about"); }
 void shellNewJigsaw() { record("newJigsaw"); }
 void shellOpenJigsaw() { record("openJigsaw"); }
+void shellShowRefusal(int refusal) { record("refusal(" + std::to_string(refusal) + ")"); }
 void shellTraysChanged() { record("traysChanged"); }
 void shellSelectionChanged() { record("selectionChanged"); }
 void shellProgressChanged() { record("progress(" + std::to_string(jigsawStatus.piecesPlaced) + ")"); }

@@ -8,7 +8,8 @@ struct HostShellRecord {
     // Every call in order, each a word followed by a space: "save ",
     // "check(118) ", "uncheck(116) " and so on; what the
     // rules tell the shell too: "traysChanged ", "selectionChanged ",
-    // "progress(3) " with the placed count, "jigsawComplete ".
+    // "progress(3) " with the placed count, "jigsawComplete ";
+    // "refusal(1) " with the refusal a command's balloon shows.
     std::string calls;
 };
 

@@ -71,6 +71,8 @@ void shellNewJigsaw() { startNewJigsaw(nullptr); }
 
 void shellOpenJigsaw() { openOtherJigsaw(nullptr); }
 
+void shellShowRefusal(int refusal) { showRefusal(refusal); }
+
 void shellTraysChanged() { refreshTrayMenu(); }
 
 void shellSelectionChanged() { trackGhost(0, 0, false); }

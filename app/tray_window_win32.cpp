@@ -10,6 +10,7 @@
 #include "imaging/schemes_win32.h"
 #include "messages/feedback_win32.h"
 #include "model/status.h"
+#include "resources/resource.h"
 #include "trays/trays.h"
 #include "winbase/status_win32.h"
 
@@ -148,4 +149,26 @@ void trayDoubleClick()
     hideRefusal();
     if (jigsawOpen)
         showRefusal(placeAtNextCell());
+}
+
+HCURSOR turnCursor(int turns)
+{
+    switch (turns) {
+    case 1: return LoadCursorA(appInstance, TURN_CLOCKWISE_RESOURCE);
+    case 2: return LoadCursorA(appInstance, TURN_ROUND_RESOURCE);
+    case 3: return LoadCursorA(appInstance, TURN_ANTICLOCKWISE_RESOURCE);
+    }
+    return nullptr;
+}
+
+bool traySetCursor(LPARAM lParam)
+{
+    POINT at;
+    if (!jigsawOpen || LOWORD(lParam) != HTCLIENT || !GetCursorPos(&at) || !ScreenToClient(mainWindow, &at))
+        return false;
+    HCURSOR cursor = turnCursor(trayTurnAt(at.x, at.y));
+    if (!cursor)
+        return false;
+    SetCursor(cursor);
+    return true;
 }

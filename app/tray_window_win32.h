@@ -19,5 +19,10 @@ void trayLeftButtonUp(LPARAM lParam);
 void trayCaptureLost();
 void trayRightButton(WPARAM wParam, LPARAM lParam);
 void trayDoubleClick();
+// The cursor over the client area: over a piece that a right click would
+// turn, the arrow of that turn (true); elsewhere false, and the class's.
+bool traySetCursor(LPARAM lParam);
+// The turn cursor that shows turns quarter turns (1, 2 or 3), or null.
+HCURSOR turnCursor(int turns);
 
 #endif

@@ -35,6 +35,11 @@ struct BoardViewState {
     // cursor keys move it, not the tray's.
     int cursorCol = 0, cursorRow = 0;
     bool keysOnBoard = false;
+    // The cell that a hint marks (the piece whose home it is), -1 when none,
+    // and how far its marking has gone: the outline is drawn at the even
+    // steps and the cell put back at the odd ones.
+    int hintPiece = -1;
+    int hintStep = 0;
 };
 extern BoardViewState boardView;
 
@@ -92,5 +97,20 @@ void moveBoardCursor(int move);
 // A left press on the cursor's cell (boardClick), after which the cursor
 // shows again; boardClick's answer.
 int pressBoardCursor();
+// Where the selected piece goes: the board scrolls just far enough to show
+// its cell, whose outline is then drawn in a contrasting colour HINT_MARKS
+// times, a tick apart, and the cell put back as it was. With no piece
+// selected, the squeak and REFUSAL_NOTHING_SELECTED (or, for a hole,
+// REFUSAL_HOLE_SELECTED); otherwise REFUSAL_NONE. Nothing of the record
+// changes but what the scroll changes.
+int showWhereItGoes();
+// One tick of the hint's timer: the next step of the marking; the last puts
+// the cell back and stops the timer.
+void hintTick();
+#define HINT_MARKS 3
+// The picture window's timer whose ticks call hintTick, and their period in
+// milliseconds: the marking lasts about a second.
+#define HINT_TIMER 2
+#define HINT_TICK 200
 
 #endif

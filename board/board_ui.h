@@ -28,6 +28,13 @@ void boardSqueak();
 // position (x, y): a frame on the cellSize square, with the selected
 // piece's ghost in it.
 void boardShowCursor(int x, int y, bool shown);
+// The hint's marking: the outline of piece's cell at (x, y) in a colour that
+// stands out from the board, keeping the ghost intact; putting the cell back
+// as it was (its square repainted, the cells it touches marked for the idle
+// redraw); and the timer whose ticks call hintTick.
+void boardMarkHint(int piece, int x, int y);
+void boardRestoreHint(int x, int y);
+void boardHintTimer(bool run);
 // Tells the player what the automatic save to dataFileName, whose result was
 // saved, has to tell: a failure, or once a backup left holding an older status.
 void boardAutosaved(bool saved);

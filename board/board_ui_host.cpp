@@ -47,3 +47,8 @@ void boardShowCursor(int x, int y, bool shown)
 
 void boardAutosaved(bool saved) { hostBoard.autosaveFailures += !saved; }
 
+void boardMarkHint(int piece, int x, int y) { hostBoard.hints.push_back({'m', piece, x, y}); }
+
+void boardRestoreHint(int x, int y) { hostBoard.hints.push_back({'r', -1, x, y}); }
+
+void boardHintTimer(bool run) { hostBoard.hintTimer = run; }

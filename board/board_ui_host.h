@@ -18,6 +18,12 @@ struct HostCell {
     int piece, x, y, mode;
 };
 
+// A step of the hint's marking: 'm' the outline drawn, 'r' the cell put back.
+struct HostHintCall {
+    char kind;
+    int piece, x, y;
+};
+
 struct HostBoardRecord {
     bool windowOpen;           // what boardWindowOpen answers
     int clientWidth, clientHeight; // what boardClientSize answers
@@ -31,6 +37,8 @@ struct HostBoardRecord {
     bool cursorShown;
     int cursorX, cursorY;
     int cursorDraws;
+    std::vector<HostHintCall> hints;
+    bool hintTimer;            // whether the hint's timer runs
 };
 
 extern HostBoardRecord hostBoard;

@@ -6,6 +6,7 @@
 #include "board/ghost_win32.h"
 #include "imaging/idle_page_win32.h"
 #include "imaging/piece_drawing_win32.h"
+#include "imaging/schemes.h"
 #include "messages/feedback_win32.h"
 #include "model/outline.h"
 #include "winbase/status_win32.h"
@@ -33,6 +34,20 @@ void boardSetScrollBar(bool vertical, int maximum, int page, int position)
     setWindowScrollBar(pictureWindow, vertical ? SB_VERT : SB_HORZ, maximum, page, position);
 }
 
+// The outline of piece's cell at (x, y) with the pen and brush selected, in
+// the home orientation: the rotation is not applied.
+static void drawCellOutline(HDC dc, int piece, int x, int y)
+{
+    int side = jigsawStatus.cellSize;
+    PieceOutline *outline = preparePieceOutline(piece, side, side, false);
+    POINT points[OUTLINE_MAX_POINTS];
+    for (int i = 0; i < outline->pointCount; i++) {
+        points[i].x = outline->points[i].x + x;
+        points[i].y = outline->points[i].y + y;
+    }
+    Polygon(dc, points, outline->pointCount);
+}
+
 void boardPaintCell(int piece, int x, int y, int mode)
 {
     int side = jigsawStatus.cellSize;
@@ -52,14 +67,7 @@ void boardPaintCell(int piece, int x, int y, int mode)
             int h = side / 2;
             Rectangle(dc, x + h - 3, y + h - 3, x + h + 4, y + h + 4);
         } else {
-            // The outline in the home orientation: the rotation is not applied.
-            PieceOutline *outline = preparePieceOutline(piece, side, side, false);
-            POINT points[OUTLINE_MAX_POINTS];
-            for (int i = 0; i < outline->pointCount; i++) {
-                points[i].x = outline->points[i].x + x;
-                points[i].y = outline->points[i].y + y;
-            }
-            Polygon(dc, points, outline->pointCount);
+            drawCellOutline(dc, piece, x, y);
         }
         SelectObject(dc, oldBrush);
     }
@@ -75,6 +83,51 @@ void boardShowCursor(int x, int y, bool shown)
     trackGhost(0, 0, false);
     if (shown)
         paintCursorGhost(x, y, selectedPiece());
+}
+
+// The hint's outline is this wide, and its square reaches this far beyond
+// the cell's on every side.
+#define HINT_PEN_WIDTH 3
+#define HINT_REACH 2
+
+// The hint's square: the cell's, and what the wide pen draws beyond it.
+static RECT hintSquare(int x, int y)
+{
+    int side = jigsawStatus.cellSize;
+    return {x - HINT_REACH, y - HINT_REACH, x + side + HINT_REACH, y + side + HINT_REACH};
+}
+
+void boardMarkHint(int piece, int x, int y)
+{
+    GhostCover cover = hideGhostOver(hintSquare(x, y));
+    HDC dc = GetDC(pictureWindow);
+    HPEN pen = CreatePen(PS_SOLID, HINT_PEN_WIDTH, hintColour(jigsawStatus.colourScheme));
+    if (dc && pen) {
+        HGDIOBJ oldPen = SelectObject(dc, pen);
+        HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+        drawCellOutline(dc, piece, x, y);
+        SelectObject(dc, oldBrush);
+        SelectObject(dc, oldPen);
+    }
+    if (pen)
+        DeleteObject(pen);
+    if (dc)
+        ReleaseDC(pictureWindow, dc);
+    showGhostAgain(cover);
+}
+
+void boardRestoreHint(int x, int y)
+{
+    RECT square = hintSquare(x, y);
+    InvalidateRect(pictureWindow, &square, FALSE);
+}
+
+void boardHintTimer(bool run)
+{
+    if (run)
+        SetTimer(pictureWindow, HINT_TIMER, HINT_TICK, nullptr);
+    else
+        KillTimer(pictureWindow, HINT_TIMER);
 }
 
 void boardAutosaved(bool saved) { tellSave(mainWindow, saved, MSG_AUTOSAVE_FAILED, dataFileName, false); }

@@ -8,3 +8,8 @@ const uint32_t schemeColours[SCHEME_COLOURS] = {
     RGB_VALUE(128, 128, 128), RGB_VALUE(112, 128, 112), RGB_VALUE(112, 112, 128), RGB_VALUE(128, 112, 112), RGB_VALUE(128, 112, 128),
     RGB_VALUE(64, 64, 64),    RGB_VALUE(48, 64, 48),    RGB_VALUE(48, 48, 64),    RGB_VALUE(64, 48, 48),    RGB_VALUE(64, 48, 64),
 };
+
+uint32_t hintColour(int scheme)
+{
+    return scheme == 0 ? RGB_VALUE(176, 0, 0) : RGB_VALUE(255, 255, 0);
+}

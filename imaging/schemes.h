@@ -14,4 +14,8 @@ extern const uint32_t schemeColours[SCHEME_COLOURS];
 inline int pictureSchemeIndex(int scheme) { return scheme * SCHEME_SLOTS; }
 inline int traySchemeIndex(int scheme, int tray) { return scheme * SCHEME_SLOTS + tray + 1; }
 
+// The colour in which a hint outlines a cell, one that stands out from the
+// board of the scheme: dark red on the light board, yellow on the others.
+uint32_t hintColour(int scheme);
+
 #endif

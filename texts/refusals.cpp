@@ -3,6 +3,9 @@
 
 #define TEXT_SELECT_FIRST "Select a piece in the tray first"
 #define TEXT_NOT_HERE "Not this piece's place"
+#define TEXT_TURN_FIRST \
+    "Turn this piece first: right-click its top right to turn it clockwise, its top left anticlockwise, " \
+    "its lower half to turn it round"
 
 const char *refusalText(int refusal)
 {
@@ -14,7 +17,7 @@ const char *refusalText(int refusal)
     case REFUSAL_WRONG_CELL:
         return TEXT_NOT_HERE;
     case REFUSAL_TURNED:
-        return "Turn this piece first: right-click it in the tray";
+        return TEXT_TURN_FIRST;
     case REFUSAL_PIECES_DO_NOT_TURN:
         return "Pieces of this jigsaw do not turn";
     }

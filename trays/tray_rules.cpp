@@ -84,6 +84,14 @@ void compactTray(int tray)
     unlockTrayTable();
 }
 
+bool isEdgeCell(int piece, int columns, int rows)
+{
+    if (piece < 0 || columns <= 0)
+        return false;
+    int col = piece % columns, row = piece / columns;
+    return col == 0 || col == columns - 1 || row == 0 || row == rows - 1;
+}
+
 void transferPieces(int slot)
 {
     JigsawStatus &js = jigsawStatus;
@@ -93,6 +101,7 @@ void transferPieces(int slot)
     TraySlot *base = lockTrayTable();
     if (target != current)
         compactTray(target);
+    bool edgesOnly = slot == TRANSFER_EDGE_PIECES;
     int first = slot, last = slot;
     if (slot < 0) {
         first = 0;
@@ -105,6 +114,9 @@ void transferPieces(int slot)
                 traySqueak();
             continue;
         }
+        // Only the pieces that are asked for count: an inner one is passed by.
+        if (edgesOnly && !isEdgeCell((*value & SLOT_PIECE_MASK) - 1, js.columns, js.rows))
+            continue;
         if (js.slotsUsed[target] >= trayCapacity(target)) {
             trayShowFull(numberText(target + 1));
             break;

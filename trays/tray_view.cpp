@@ -40,11 +40,26 @@ int traySlotAt(int x, int y, int *turn)
     int slot = (y / s + js.topRow[js.currentTray]) * js.trayColumns + dx / s;
     if (slot >= js.slotsUsed[js.currentTray])
         return -1;
-    if (turn) {
-        int u = dx % s, v = y % s, h = js.halfCell;
-        *turn = v >= h ? 2 : u < h ? 3 : 1;
-    }
+    if (turn)
+        *turn = squareTurn(dx % s, y % s, js.halfCell);
     return slot;
+}
+
+int squareTurn(int u, int v, int half)
+{
+    return v >= half ? 2 : u < half ? 3 : 1;
+}
+
+int trayTurnAt(int x, int y)
+{
+    const JigsawStatus &js = jigsawStatus;
+    int turn = 0;
+    int slot = js.randomOrientation ? traySlotAt(x, y, &turn) : -1;
+    if (slot < 0)
+        return 0;
+    bool piece = (*traySlot(lockTrayTable(), js.currentTray, slot) & SLOT_PIECE_MASK) != 0;
+    unlockTrayTable();
+    return piece ? turn : 0;
 }
 
 void layoutTrayWindow(int flags)

@@ -52,8 +52,14 @@ void removeSelectedPiece();
 // Closes the holes of one tray, keeping the order of its pieces.
 void compactTray(int tray);
 // Moves the piece in a slot of the current tray (or, with -1, every piece of
-// it) to the transfer target.
+// it; with TRANSFER_EDGE_PIECES, every piece whose home cell lies on the
+// picture's border) to the transfer target.
 void transferPieces(int slot);
+#define TRANSFER_EDGE_PIECES (-2)
+// Whether the cell of a piece lies on the border of a grid of columns x rows:
+// in its first or last column or row. A grid of one row or one column is all
+// border.
+bool isEdgeCell(int piece, int columns, int rows);
 
 // ---- the view
 
@@ -65,6 +71,13 @@ void layoutTrayWindow(int flags);
 // The slot of the current tray under a client point, or -1; *turn (when
 // given) receives the quarter turns that a right press there asks for.
 int traySlotAt(int x, int y, int *turn);
+// The quarter turns a right press at (u, v) of a square whose half side is
+// half asks for: 2 in the lower half (the middle row counts as lower), else
+// 3 left of the middle column and 1 from it on.
+int squareTurn(int u, int v, int half);
+// What a right press at a client point would turn: the quarter turns, or 0
+// where it turns nothing (a jigsaw whose pieces do not turn, no slot, a hole).
+int trayTurnAt(int x, int y);
 // False when the slot is not visible; otherwise the top-left corner of its square.
 bool slotPosition(int slot, int *x, int *y);
 // The visible slots of the current tray, first up to (not including) end.

@@ -157,7 +157,7 @@ read -r slot piece orientation < <($ZKV slots "$DATA" 0 | awk '$3 != 0' | head -
 if [ -n "${slot:-}" ]; then
     drag_piece "$slot" "$piece"
     check "a drag of a turned piece to its own cell says why" \
-        reason_shown "Turn this piece first: right-click it in the tray"
+        reason_shown "Turn this piece first: right-click its top right to turn it clockwise, its top left anticlockwise, its lower half to turn it round"
     save
     check "and places nothing (placed $piecesPlaced, selected slot $selectedSlot)" \
         test "$piecesPlaced" -eq 0 -a "$selectedSlot" -eq "$slot"

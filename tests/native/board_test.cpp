@@ -3,6 +3,8 @@
 
 #include <limits.h>
 
+#include <algorithm>
+
 #include <sstream>
 
 #include "app/shell_ui_host.h"
@@ -447,7 +449,8 @@ TEST_F(Board, EveryPressThatPlacesNothingTellsWhy)
 {
     const char *const SELECT = "Select a piece in the tray first";
     const char *const NOT_HERE = "Not this piece's place";
-    const char *const TURN = "Turn this piece first: right-click it in the tray";
+    const char *const TURN = "Turn this piece first: right-click its top right to turn it clockwise, "
+                             "its top left anticlockwise, its lower half to turn it round";
     struct {
         const char *what;
         int slot; // -1: nothing selected
@@ -650,3 +653,148 @@ TEST_F(Board, TheAutosaveRunsBesidePlayAndNeverOverlapsTheNext)
 }
 
 }  // namespace
+
+namespace {
+
+// A board of 40 x 36 pieces of 25 x 28 (1000 x 1008 pixels) in cells of 37,
+// seen 400 x 400 from (300, 300) with its scroll bars set.
+struct Hint : Board {
+    void SetUp() override
+    {
+        Board::SetUp();
+        makeBoard(40, 36, 25, 28, 37);
+        jigsawOpen = true;
+        setView(300, 300, 400, 400);
+        updateBoardScrollBar(false);
+        updateBoardScrollBar(true);
+    }
+    // The record and the piece table with the view fields and redraw marks
+    // left out: all that a hint may change.
+    static std::string unchangedPart()
+    {
+        JigsawStatus js = jigsawStatus;
+        js.boardScrollX = js.boardScrollY = 0;
+        std::string bytes((const char *)&js, sizeof js);
+        lockPieceTable(true);
+        for (int k = 0; k < js.pieceCount; k++) {
+            PieceRecord record = *pieceRecord(k);
+            record.boardRedraw = 0;
+            bytes.append((const char *)&record, sizeof record);
+        }
+        lockPieceTable(false);
+        return bytes;
+    }
+    static void expectStep(size_t index, char kind, int piece, int x, int y)
+    {
+        ASSERT_GT(hostBoard.hints.size(), index);
+        const HostHintCall &call = hostBoard.hints[index];
+        EXPECT_EQ(call.kind, kind) << "step " << index;
+        if (kind == 'm') {
+            EXPECT_EQ(call.piece, piece) << "step " << index;
+        }
+        EXPECT_EQ(call.x, x) << "step " << index;
+        EXPECT_EQ(call.y, y) << "step " << index;
+    }
+};
+
+TEST_F(Hint, TheBoardScrollsJustFarEnoughToShowTheCellAndMarksItThreeTimes)
+{
+    // A cell's square runs from 25 col - 6 across and 28 row - 4 down, 37 long.
+    struct { const char *what; int col, row, scrollX, scrollY; } cases[] = {
+        {"in view", 20, 15, 300, 300},
+        {"left of and above the view: to its start", 4, 2, 94, 52},
+        {"right of and below the view: to its end", 30, 30, 744 + 37 - 400, 836 + 37 - 400},
+        {"the first cell: no further than the picture's start", 0, 0, 0, 0},
+        {"the last cell: no further than the picture's end", 39, 35, 600, 608},
+        {"beside the view across only", 35, 14, 906 - 400, 300},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        int piece = c.row * 40 + c.col;
+        selectSlot(piece);
+        std::string before = unchangedPart();
+        EXPECT_EQ(showWhereItGoes(), REFUSAL_NONE);
+        JigsawStatus &js = jigsawStatus;
+        EXPECT_EQ(js.boardScrollX, c.scrollX);
+        EXPECT_EQ(js.boardScrollY, c.scrollY);
+        EXPECT_EQ(hostBoard.scrolls.size(), (size_t)(c.scrollX != 300) + (c.scrollY != 300));
+        EXPECT_EQ(unchangedPart(), before) << "a hint changes nothing but the view";
+        EXPECT_EQ(hostBoard.squeaks, 0);
+        int x = 25 * c.col - 6 - c.scrollX, y = 28 * c.row - 4 - c.scrollY;
+        // As much of the square as lies on the picture is in view.
+        EXPECT_GE(std::max(x, -c.scrollX), 0);
+        EXPECT_GE(std::max(y, -c.scrollY), 0);
+        EXPECT_LE(std::min(x + 37, 1000 - c.scrollX), 400);
+        EXPECT_LE(std::min(y + 37, 1008 - c.scrollY), 400);
+        // Marked at once, put back, marked, put back, marked, put back, a
+        // tick apart; then the timer stops.
+        ASSERT_EQ(hostBoard.hints.size(), 1u);
+        expectStep(0, 'm', piece, x, y);
+        EXPECT_TRUE(hostBoard.hintTimer);
+        for (int tick = 1; tick < 2 * HINT_MARKS; tick++) {
+            EXPECT_TRUE(hostBoard.hintTimer) << "tick " << tick;
+            hintTick();
+            expectStep(tick, tick % 2 ? 'r' : 'm', piece, x, y);
+        }
+        EXPECT_EQ(hostBoard.hints.size(), 2u * HINT_MARKS);
+        EXPECT_FALSE(hostBoard.hintTimer);
+        hintTick();
+        EXPECT_EQ(hostBoard.hints.size(), 2u * HINT_MARKS) << "a late tick draws nothing";
+        EXPECT_FALSE(hostBoard.hintTimer);
+        EXPECT_EQ(unchangedPart(), before);
+    }
+}
+
+TEST_F(Hint, WithNoPieceSelectedItSqueaksAndSaysSo)
+{
+    struct { const char *what; int slot; bool hole; int refusal; } cases[] = {
+        {"nothing selected", -1, false, REFUSAL_NOTHING_SELECTED},
+        {"a hole selected", 5, true, REFUSAL_HOLE_SELECTED},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        if (c.slot >= 0)
+            selectSlot(c.slot, c.hole);
+        JigsawStatus before = jigsawStatus;
+        EXPECT_EQ(showWhereItGoes(), c.refusal);
+        EXPECT_STREQ(refusalText(c.refusal), "Select a piece in the tray first");
+        EXPECT_EQ(hostBoard.squeaks, 1);
+        EXPECT_TRUE(hostBoard.scrolls.empty());
+        EXPECT_TRUE(hostBoard.hints.empty());
+        EXPECT_FALSE(hostBoard.hintTimer);
+        EXPECT_EQ(memcmp(&before, &jigsawStatus, sizeof before), 0);
+    }
+}
+
+TEST_F(Hint, AHintWhileAnotherMarksPutsThatCellBackFirstAndAPictureThatFitsStaysCentred)
+{
+    selectSlot(25 * 40 + 12); // cell (12, 25): its square at (294, 696)
+    ASSERT_EQ(showWhereItGoes(), REFUSAL_NONE);
+    EXPECT_EQ(jigsawStatus.boardScrollX, 294);
+    EXPECT_EQ(jigsawStatus.boardScrollY, 696 + 37 - 400);
+    expectStep(0, 'm', 1012, 0, 400 - 37);
+    selectSlot(25 * 40 + 13); // the next cell, in view
+    ASSERT_EQ(showWhereItGoes(), REFUSAL_NONE);
+    expectStep(1, 'r', -1, 0, 400 - 37);
+    expectStep(2, 'm', 1013, 25, 400 - 37);
+    EXPECT_EQ(jigsawStatus.boardScrollX, 294);
+    EXPECT_TRUE(hostBoard.hintTimer);
+
+    // A picture that fits its window is not scrolled.
+    SetUp();
+    JigsawStatus &js = jigsawStatus;
+    makeBoard(12, 10, 25, 28, 37);
+    js.pictureWidth = 300;
+    js.pictureHeight = 280;
+    setView(-50, -60, 400, 400);
+    selectSlot(119);
+    ASSERT_EQ(showWhereItGoes(), REFUSAL_NONE);
+    EXPECT_EQ(js.boardScrollX, -50);
+    EXPECT_EQ(js.boardScrollY, -60);
+    EXPECT_TRUE(hostBoard.scrolls.empty());
+    expectStep(0, 'm', 119, 25 * 11 - 6 + 50, 28 * 9 - 4 + 60);
+}
+
+} // namespace

@@ -99,6 +99,45 @@ TEST_F(ShellRules, KeyMapFollowsItsConditions)
     }
 }
 
+TEST_F(ShellRules, HShowsWhereAPieceGoesAndShiftInsTransfersTheEdgePieces)
+{
+    struct KeyCase {
+        const char *what;
+        int key;
+        bool control, shift;
+        int target; // the transfer target
+        int command;
+    } cases[] = {
+        {"H", KEY_H, false, false, -1, IDM_SHOW_WHERE},
+        {"Shift+H", KEY_H, false, true, -1, IDM_SHOW_WHERE},
+        {"Control+H", KEY_H, true, false, -1, 0},
+        {"Shift+Ins with a target", KEY_INSERT, false, true, 2, IDM_TRANSFER_EDGES},
+        {"Ins with a target", KEY_INSERT, false, false, 2, IDM_TRANSFER_ALL},
+        {"Shift+Ins in Normal mode", KEY_INSERT, false, true, -1, 0},
+        {"Shift+Ins to the current tray", KEY_INSERT, false, true, 0, 0},
+        {"Control+Shift+Ins", KEY_INSERT, true, true, 2, 0},
+        {"Shift+F5 is still F5", KEY_F5, false, true, -1, IDM_COMPACT},
+    };
+    for (const KeyCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        jigsawStatus.transferTarget = c.target;
+        EXPECT_EQ(mapKey(c.key, c.control, false, c.shift), c.command);
+    }
+    // The edge pieces' item follows the condition of Transfer all pieces.
+    for (int current = 0; current < TRAY_COUNT; current++)
+        for (int target = -1; target < TRAY_COUNT; target++) {
+            SCOPED_TRACE(testing::Message() << "tray " << current << " to " << target);
+            jigsawStatus.currentTray = current;
+            jigsawStatus.transferTarget = target;
+            ItemState edges = trayMenuItemState(IDM_TRANSFER_EDGES), all = trayMenuItemState(IDM_TRANSFER_ALL);
+            EXPECT_EQ(edges.enabled, all.enabled);
+            EXPECT_FALSE(edges.checked);
+            EXPECT_EQ(mapKey(KEY_INSERT, false, false, true) != 0, all.enabled);
+        }
+    EXPECT_TRUE(builtItemState(IDM_SHOW_WHERE).enabled);
+}
+
 TEST_F(ShellRules, ALoadedRecordsViewFieldsAreBroughtIntoRange)
 {
     struct { int scheme, mode; int wantScheme, wantMode; } cases[] = {
@@ -195,20 +234,20 @@ TEST_F(ShellRules, ANewMenuBarGreysWhatTheJigsawDoesNotAllow)
 
 TEST_F(ShellRules, MenuBarHoldsEveryCommandOnce)
 {
-    int seen[IDM_OPEN_JIGSAW + 1] = {};
+    int seen[IDM_TRANSFER_EDGES + 1] = {};
     int lastMenu = 0;
     for (int i = 0; i < menuItemCount; i++) {
         const MenuItem &item = menuItems[i];
         EXPECT_GE(item.menu, lastMenu) << "menus are listed in order";
         lastMenu = item.menu;
         if (item.kind == ITEM_COMMAND) {
-            ASSERT_GE(item.id, IDM_SAVE);
-            ASSERT_LE(item.id, IDM_OPEN_JIGSAW);
+            ASSERT_TRUE(isCommand(item.id)) << item.id;
+            ASSERT_LE(item.id, IDM_TRANSFER_EDGES);
             seen[item.id]++;
         }
     }
-    for (int id = IDM_SAVE; id <= IDM_OPEN_JIGSAW; id++)
-        EXPECT_EQ(seen[id], id <= IDM_ABOUT || id >= IDM_NEW_JIGSAW ? 1 : 0) << id;
+    for (int id = 0; id <= IDM_TRANSFER_EDGES; id++)
+        EXPECT_EQ(seen[id], isCommand(id) ? 1 : 0) << id;
     // The File menu opens with the two commands of another jigsaw.
     EXPECT_EQ(menuItems[0].id, IDM_NEW_JIGSAW);
     EXPECT_STREQ(menuItems[0].text, "&New jigsaw...\tCtrl+N");
@@ -277,6 +316,41 @@ TEST(WindowPlaces, HelpPictureKeepsTheProportionsWithinTheLimit)
         EXPECT_EQ(box.x, c.right - box.width - 17 - 4);
         EXPECT_EQ(box.y, c.bottom - box.height);
     }
+}
+
+TEST(WindowPlaces, TheHelpPictureOpensWhereThePlayerLastPutIt)
+{
+    const WindowBox computed = {800, 500, 200, 150};
+    struct { const char *what; bool moved; int x, y, wantX, wantY; } cases[] = {
+        {"never moved: its own place", false, 0, 0, 800, 500},
+        {"moved", true, 100, 40, 100, 40},
+        {"moved partly off the work area's right and bottom", true, 900, 650, 824, 588},
+        {"moved partly off its left and top", true, -30, 5, 0, 10},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        helpPictureView = HelpPictureView();
+        WindowBox opened = keptHelpWindowBox(computed, 0, 10, 1024, 738);
+        if (c.moved)
+            helpWindowMoved(c.x, c.y);
+        WindowBox box = keptHelpWindowBox(computed, 0, 10, 1024, 738);
+        EXPECT_EQ(box.x, c.wantX);
+        EXPECT_EQ(box.y, c.wantY);
+        EXPECT_EQ(box.width, computed.width);
+        EXPECT_EQ(box.height, computed.height);
+        EXPECT_EQ(opened.x, 800) << "the first opening is at its own place";
+    }
+    // Being opened at a place is no move of the player's; a later move is.
+    helpPictureView = HelpPictureView();
+    WindowBox opened = keptHelpWindowBox(computed, 0, 10, 1024, 738);
+    helpWindowMoved(opened.x, opened.y);
+    EXPECT_FALSE(helpPictureView.moved);
+    helpWindowMoved(300, 200);
+    helpWindowMoved(310, 220);
+    EXPECT_EQ(keptHelpWindowBox(computed, 0, 10, 1024, 738).x, 310);
+    helpWindowMoved(310, 220); // opened there now: stays
+    EXPECT_EQ(helpPictureView.x, 310);
+    helpPictureView = HelpPictureView();
 }
 
 // A jigsaw in play in recorded windows: 30 pieces in tray 1, its slot 3
@@ -367,6 +441,9 @@ TEST_F(ShellCommands, CommandsChangeTheRecordCallTheRulesAndReachTheWindowsThrou
         {"about", nullptr, IDM_ABOUT, nullptr, "about ", {0, false, 0}},
         {"new jigsaw", nullptr, IDM_NEW_JIGSAW, nullptr, "newJigsaw ", {0, false, 0}},
         {"open jigsaw", nullptr, IDM_OPEN_JIGSAW, nullptr, "openJigsaw ", {0, false, 0}},
+        {"where it goes", nullptr, IDM_SHOW_WHERE, nullptr, "refusal(0) ", {0, false, 0}},
+        {"where it goes, nothing selected", [] { jigsawStatus.selectedSlot = -1; }, IDM_SHOW_WHERE, nullptr,
+         "refusal(1) ", {0, false, 0}},
     };
     for (const CommandCase &c : cases) {
         SCOPED_TRACE(c.what);
@@ -410,10 +487,23 @@ TEST_F(ShellCommands, CompactAndTransferAllWorkOnTheCurrentTray)
     expectInvariants();
 }
 
+TEST_F(ShellCommands, TransferEdgePiecesMovesTheCurrentTraysEdgePieces)
+{
+    jigsawStatus.transferTarget = 3;
+    int held = jigsawStatus.piecesInTray[0];
+    ASSERT_TRUE(doCommand(IDM_TRANSFER_EDGES));
+    EXPECT_EQ(hostShell.calls, "traysChanged ");
+    EXPECT_EQ(jigsawStatus.piecesInTray[3], 18); // the border of 6 x 5
+    EXPECT_EQ(jigsawStatus.piecesInTray[0], held - 18);
+    for (int piece : pieces(3))
+        EXPECT_TRUE(isEdgeCell(piece, 6, 5)) << piece;
+    expectInvariants();
+}
+
 TEST_F(ShellCommands, NumbersOutsideTheCommandsAreNotCommands)
 {
     JigsawStatus before = jigsawStatus;
-    for (int id : {0, 99, 126, 129, 132, 1, -1, 0x10000 + IDM_SAVE, 0x10000 + IDM_NEW_JIGSAW}) {
+    for (int id : {0, 99, 126, 129, 134, 1, -1, 0x10000 + IDM_SAVE, 0x10000 + IDM_NEW_JIGSAW}) {
         SCOPED_TRACE(id);
         EXPECT_FALSE(doCommand(id));
     }

@@ -1,6 +1,7 @@
 // tray_rules_test.cpp: presses, turns, transfers, compaction and removing the placed piece, and the trays' invariants through a long game
 #include "tests/native/tray_fixture.h"
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -44,6 +45,151 @@ TEST_F(TrayTest, ATransferOfAllPiecesStopsWhenTheTargetIsFull)
         EXPECT_EQ(d.piece, -1);
     EXPECT_EQ(hostShellCount("traysChanged"), 1);
     expectInvariants();
+}
+
+TEST(EdgeCell, ACellOnTheFirstOrLastColumnOrRowIsOnTheBorder)
+{
+    // Each grid with the cells that are not on its border, in reading order.
+    const struct { int columns, rows; std::vector<int> inner; } grids[] = {
+        {1, 1, {}},
+        {1, 6, {}},          // one column: all border
+        {6, 1, {}},          // one row: all border
+        {2, 2, {}},
+        {2, 5, {}},
+        {3, 3, {4}},
+        {4, 3, {5, 6}},
+        {3, 4, {4, 7}},
+        {6, 5, {7, 8, 9, 10, 13, 14, 15, 16, 19, 20, 21, 22}},
+    };
+    for (auto &g : grids) {
+        SCOPED_TRACE(testing::Message() << g.columns << " x " << g.rows);
+        for (int cell = 0; cell < g.columns * g.rows; cell++) {
+            bool inner = std::find(g.inner.begin(), g.inner.end(), cell) != g.inner.end();
+            EXPECT_EQ(isEdgeCell(cell, g.columns, g.rows), !inner) << "cell " << cell;
+        }
+    }
+    EXPECT_FALSE(isEdgeCell(-1, 6, 5));
+    EXPECT_FALSE(isEdgeCell(3, 0, 0)) << "a grid without columns has no cells";
+}
+
+// The pieces of a list whose cells lie on the border (or inside it) of the
+// jigsaw's grid, in their order.
+std::vector<int> edgesOf(const std::vector<int> &list, bool edge = true)
+{
+    std::vector<int> out;
+    for (int piece : list)
+        if (piece != HOLE && isEdgeCell(piece, jigsawStatus.columns, jigsawStatus.rows) == edge)
+            out.push_back(piece);
+    return out;
+}
+
+TEST_F(TrayTest, ATransferOfEdgePiecesMovesExactlyTheEdgePiecesInSlotOrder)
+{
+    openThirty();
+    ASSERT_EQ(jigsawStatus.columns, 6);
+    ASSERT_EQ(jigsawStatus.rows, 5);
+    jigsawStatus.transferTarget = 1;
+    // A piece already in tray 2 with a hole before it: the target is compacted
+    // first, and the edge pieces come after what it holds.
+    transferPieces(0);
+    transferPieces(1);
+    placeFrom(1, 0);
+    int kept = pieces(1)[1];
+    std::vector<int> before = pieces(0);
+    hostResetTray();
+    hostResetShell();
+    transferPieces(TRANSFER_EDGE_PIECES);
+    std::vector<int> expected = {kept};
+    for (int piece : edgesOf(before))
+        expected.push_back(piece);
+    EXPECT_EQ(pieces(1), expected);
+    // The inner pieces stay in their slots; the edge pieces leave holes.
+    std::vector<int> left = pieces(0);
+    ASSERT_EQ(left.size(), before.size());
+    for (size_t i = 0; i < before.size(); i++)
+        EXPECT_EQ(left[i], before[i] == HOLE || isEdgeCell(before[i], 6, 5) ? HOLE : before[i]) << "slot " << i;
+    EXPECT_EQ(jigsawStatus.piecesInTray[0], (int)edgesOf(before, false).size());
+    EXPECT_EQ(jigsawStatus.piecesInTray[1], (int)expected.size());
+    for (int i = 1; i < jigsawStatus.slotsUsed[1]; i++)
+        EXPECT_TRUE(slotValue(1, i) & SLOT_REDRAW) << "moved pieces are drawn when tray 2 is shown";
+    // The visible slots that were emptied are drawn at once, nothing else.
+    int f, e, visibleMoved = 0;
+    visibleSlots(&f, &e);
+    for (int i = f; i < e; i++)
+        visibleMoved += before[i] != HOLE && isEdgeCell(before[i], 6, 5);
+    ASSERT_EQ((int)hostTray.draws.size(), visibleMoved);
+    for (const TrayDrawCall &d : hostTray.draws)
+        EXPECT_EQ(d.piece, -1);
+    EXPECT_EQ(hostTray.fullMessages, 0);
+    EXPECT_EQ(hostTray.squeaks, 0) << "holes and inner pieces are passed by silently";
+    EXPECT_EQ(hostShellCount("traysChanged"), 1);
+    expectInvariants();
+
+    // Again: only inner pieces are left, and nothing moves.
+    hostResetTray();
+    hostResetShell();
+    std::vector<int> inner = pieces(0), target = pieces(1);
+    transferPieces(TRANSFER_EDGE_PIECES);
+    EXPECT_EQ(pieces(0), inner);
+    EXPECT_EQ(pieces(1), target);
+    EXPECT_TRUE(hostTray.draws.empty());
+    EXPECT_EQ(hostShellCount("traysChanged"), 1);
+    expectInvariants();
+}
+
+TEST_F(TrayTest, ATransferOfEdgePiecesStopsWhenTheTargetIsFull)
+{
+    openThirty();
+    jigsawStatus.otherTrayCapacity = 10; // room for 10 of the 18 edge pieces in tray 2
+    jigsawStatus.transferTarget = 1;
+    std::vector<int> before = pieces(0), edges = edgesOf(before);
+    ASSERT_EQ(edges.size(), 18u);
+    transferPieces(TRANSFER_EDGE_PIECES);
+    EXPECT_EQ(hostTray.fullMessages, 1);
+    EXPECT_STREQ(hostTray.fullArgument, "2");
+    EXPECT_EQ(pieces(1), range(edges, 0, 10)) << "the first 10 edge pieces in slot order";
+    std::vector<int> left = pieces(0);
+    EXPECT_EQ(edgesOf(left), range(edges, 10, 18)) << "the other edge pieces stay";
+    EXPECT_EQ(edgesOf(left, false), edgesOf(before, false));
+    EXPECT_EQ(jigsawStatus.piecesInTray[0], 20);
+    EXPECT_EQ(jigsawStatus.slotsUsed[0], 30);
+    EXPECT_EQ(jigsawStatus.piecesInTray[1], 10);
+    expectInvariants();
+}
+
+TEST_F(TrayTest, InAJigsawOfOneOrTwoRowsOrColumnsEveryPieceIsAnEdgePiece)
+{
+    // Pictures 50 pixels high or wide are cut into two rows or columns; the
+    // 30 pieces of a 300 x 250 picture are read as one row and as one column.
+    const struct { const char *what; int W, H, columns, rows; } grids[] = {
+        {"two rows", 300, 50, 0, 2},
+        {"two columns", 50, 300, 2, 0},
+        {"one row", 300, 250, 30, 1},
+        {"one column", 300, 250, 1, 30},
+    };
+    for (auto &g : grids) {
+        SCOPED_TRACE(g.what);
+        open(g.W, g.H, 50, 60, 240, 120);
+        JigsawStatus &js = jigsawStatus;
+        if (g.columns && g.rows) {
+            js.columns = g.columns;
+            js.rows = g.rows;
+        }
+        ASSERT_EQ(g.rows ? js.rows : js.columns, g.rows ? g.rows : g.columns);
+        ASSERT_GT(js.pieceCount, 2);
+        js.transferTarget = 2;
+        std::vector<int> before = pieces(0);
+        hostResetTray();
+        transferPieces(TRANSFER_EDGE_PIECES);
+        // The emptied tray is compacted and its scroll bar set again.
+        EXPECT_EQ(pieces(2), before);
+        EXPECT_EQ(js.slotsUsed[0], 0);
+        EXPECT_EQ(js.piecesInTray[0], 0);
+        EXPECT_GE(hostTray.scrollBarSets, 1);
+        expectInvariants();
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(TrayTest, AClickOnAPieceForAFullTrayShowsItsNumberAndMovesNothing)

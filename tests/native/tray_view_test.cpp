@@ -2,6 +2,9 @@
 #include "tests/native/tray_fixture.h"
 
 #include <string>
+#include <utility>
+
+#include "model/limits.h"
 
 namespace {
 
@@ -118,6 +121,68 @@ TEST_F(TrayTest, APointHitsTheSlotUnderItAndItsPlaceInTheSquareAsksForATurn)
         }
         EXPECT_EQ(traySlotAt(c.x, c.y, nullptr), c.slot);
     }
+}
+
+TEST(SquareTurn, EverySlotSizeSplitsItsSquareAtTheMiddleLines)
+{
+    // Points of a square of side s named by where they lie; the middle
+    // column counts as the right side, the middle row as the lower half.
+    for (int s = 2; s <= 2 * PIECE_SIZE_MAX; s++) {
+        SCOPED_TRACE(testing::Message() << "side " << s);
+        int h = s / 2;
+        const struct { const char *where; int u, v, turn; } points[] = {
+            {"top-left corner", 0, 0, 3},
+            {"just left of the middle, just above it", h - 1, h - 1, 3},
+            {"on the middle column, top edge", h, 0, 1},
+            {"on the middle column, just above the middle", h, h - 1, 1},
+            {"top-right corner", s - 1, 0, 1},
+            {"on the middle row, left edge", 0, h, 2},
+            {"the middle point", h, h, 2},
+            {"just left of the middle, on the middle row", h - 1, h, 2},
+            {"bottom-left corner", 0, s - 1, 2},
+            {"bottom-right corner", s - 1, s - 1, 2},
+        };
+        for (auto &p : points) {
+            SCOPED_TRACE(p.where);
+            EXPECT_EQ(squareTurn(p.u, p.v, h), p.turn);
+        }
+    }
+}
+
+TEST_F(TrayTest, TheTurnShownOverAPointIsTheTurnARightPressThereMakes)
+{
+    openThirty(250, 121); // margin 5, 4 columns, squares of 60
+    punchHole(6);
+    hostResetTray();
+    // Every point of the first two rows of squares and a little beside them:
+    // over a piece, what the press turns; over a hole or beside every slot,
+    // nothing, and the press turns nothing there either.
+    for (int y = 0; y < 120; y += 3)
+        for (int x = 0; x < 250; x += 3) {
+            SCOPED_TRACE(testing::Message() << "at " << x << "," << y);
+            int shown = trayTurnAt(x, y);
+            int slot = traySlotAt(x, y, nullptr);
+            int piece = slot < 0 ? -1 : (slotValue(0, slot) & SLOT_PIECE_MASK) - 1;
+            ASSERT_EQ(shown != 0, piece >= 0);
+            if (piece < 0)
+                continue;
+            int before = orientation(piece);
+            turnPieceAt(x, y);
+            EXPECT_EQ(orientation(piece), (before + shown) % 4);
+        }
+    EXPECT_EQ(trayTurnAt(135, 70), 0) << "slot 6 is a hole";
+    EXPECT_EQ(trayTurnAt(4, 10), 0) << "left of the margin";
+    EXPECT_EQ(trayTurnAt(5, 10), 3);
+    EXPECT_EQ(trayTurnAt(40, 10), 1);
+    EXPECT_EQ(trayTurnAt(5, 40), 2);
+    expectInvariants();
+}
+
+TEST_F(TrayTest, NoTurnIsShownInAJigsawWhosePiecesDoNotTurn)
+{
+    open(300, 250, 50, 60, 250, 121, false);
+    for (auto at : {std::pair<int, int>{5, 10}, {40, 10}, {5, 40}, {100, 100}})
+        EXPECT_EQ(trayTurnAt(at.first, at.second), 0) << at.first << "," << at.second;
 }
 
 TEST_F(TrayTest, TheScrollBarRunsUntilTheLastRowIsAtTheTop)

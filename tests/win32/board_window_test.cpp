@@ -3,12 +3,15 @@
 
 #include <string>
 
+#include "app/keys_win32.h"
+#include "app/shell.h"
 #include "app/startup_win32.h"
 #include "board/board.h"
 #include "board/ghost_win32.h"
 #include "imaging/drawing_objects_win32.h"
 #include "imaging/idle_page_win32.h"
 #include "imaging/piece_drawing_win32.h"
+#include "imaging/schemes.h"
 #include "messages/save_report.h"
 #include "model/datafile.h"
 #include "model/outline.h"
@@ -18,6 +21,8 @@ namespace {
 
 const uint32_t BOARD_GREY = 0xDDDDDD;  // the light scheme's board
 const uint32_t BLACK = 0;
+
+uint32_t fromRef(uint32_t c) { return rgb(c & 255, (c >> 8) & 255, (c >> 16) & 255); }
 
 // A jigsaw in play with its windows: a visible tray window of the test's own
 // as mainWindow and a real picture window over it.
@@ -354,6 +359,95 @@ TEST_F(PictureWindow, ScrollingKeepsThePlacedPiecesPixelsAndDrawsTheUncoveredStr
         for (int piece : pieces)
             expectPictureAround(scrolled, piece);
     }
+}
+
+// How many pixels of a square of the window (its corner, its side) have
+// the colour; and how many of the whole window.
+int countColour(const std::vector<uint32_t> &p, int width, int height, uint32_t colour, POINT at, int side)
+{
+    int count = 0;
+    for (int y = at.y; y < at.y + side; y++)
+        for (int x = at.x; x < at.x + side; x++)
+            if (x >= 0 && y >= 0 && x < width && y < height)
+                count += p[(size_t)y * width + x] == colour;
+    return count;
+}
+
+TEST_F(PictureWindow, WhereItGoesScrollsToTheCellMarksItThreeTimesAndPutsItBack)
+{
+    open(900, 700, 50, SHAPE_TRADITIONAL1, 420, 360);
+    jigsawStatus.pictureMode = CELL_CENTRE_MARK;
+    int columns = jigsawStatus.columns, rows = jigsawStatus.rows;
+    // The cell of the piece asked about has placed neighbours, whose knobs
+    // reach into its square; it lies beyond the bottom-right of the view.
+    int target = (rows - 2) * columns + columns - 2;
+    for (int neighbour : {target - 1, target - columns, target + 1}) {
+        lockPieceTable(true);
+        pieceRecord(neighbour)->placed = 1;
+        pieceRecord(neighbour)->orientation = 0;
+        lockPieceTable(false);
+    }
+    repaintAll();
+    selectPiece(target);
+    const uint32_t mark = fromRef(hintColour(0));
+    int side = jigsawStatus.cellSize;
+    ASSERT_EQ(countColour(pixels(), clientWidth, clientHeight, mark, {0, 0}, 4000), 0);
+
+    EXPECT_TRUE(keyCommand(KEY_H));
+    // The ticks are driven here; the real timer's are looked at below.
+    KillTimer(pictureWindow, HINT_TIMER);
+    const JigsawStatus &js = jigsawStatus;
+    POINT cell = corner(target);
+    EXPECT_GE(cell.x, 0);
+    EXPECT_GE(cell.y, 0);
+    EXPECT_LE(cell.x + side, clientWidth);
+    EXPECT_LE(cell.y + side, clientHeight);
+    // Just far enough: the cell's square ends at the client's edge, or the
+    // view at the picture's.
+    EXPECT_TRUE(cell.x + side == clientWidth || js.boardScrollX == js.pictureWidth - clientWidth) << cell.x;
+    EXPECT_TRUE(cell.y + side == clientHeight || js.boardScrollY == js.pictureHeight - clientHeight) << cell.y;
+    EXPECT_EQ(GetScrollPos(pictureWindow, SB_HORZ), js.boardScrollX);
+    EXPECT_EQ(GetScrollPos(pictureWindow, SB_VERT), js.boardScrollY);
+
+    for (int step = 0; step < 2 * HINT_MARKS; step++) {
+        SCOPED_TRACE(testing::Message() << "step " << step);
+        if (step > 0)
+            hintTick();
+        settle();
+        std::vector<uint32_t> shown = pixels();
+        POINT around = {cell.x - 2, cell.y - 2};
+        int marked = countColour(shown, clientWidth, clientHeight, mark, around, side + 4);
+        EXPECT_EQ(countColour(shown, clientWidth, clientHeight, mark, {0, 0}, 4000), marked)
+            << "nothing is marked beside the cell";
+        if (step % 2 == 0) {
+            // The outline, three pixels wide, all round the piece's shape.
+            EXPECT_GT(marked, 3 * 2 * jigsawStatus.pieceWidth) << "the outline is drawn";
+            continue;
+        }
+        EXPECT_EQ(marked, 0);
+        repaintAll();
+        std::vector<uint32_t> fresh = pixels();
+        int different = 0;
+        for (size_t i = 0; i < fresh.size(); i++)
+            different += fresh[i] != shown[i];
+        EXPECT_EQ(different, 0) << "the cell is as a repaint draws it";
+    }
+    EXPECT_EQ(boardView.hintPiece, -1);
+
+    // Left to its timer, the marking is over in about a second.
+    selectPiece(target - 2);
+    DWORD start = GetTickCount();
+    EXPECT_TRUE(doCommand(IDM_SHOW_WHERE));
+    while (boardView.hintPiece >= 0 && GetTickCount() - start < 4000) {
+        settle();
+        Sleep(10);
+    }
+    DWORD took = GetTickCount() - start;
+    EXPECT_EQ(boardView.hintPiece, -1);
+    EXPECT_GE(took, 700u);
+    EXPECT_LE(took, 2500u);
+    settle();
+    EXPECT_EQ(countColour(pixels(), clientWidth, clientHeight, mark, {0, 0}, 4000), 0);
 }
 
 TEST_F(PictureWindow, AFailedAutosaveTellsThePlayerOnceAndPlayGoesOn)

@@ -235,7 +235,8 @@ TEST(RefusalTip, ShowsTheReasonBesideTheCursorWithoutTheFocusUntilAMoveAKeyOrIts
     struct { int refusal; const char *text; } cases[] = {
         {REFUSAL_NOTHING_SELECTED, "Select a piece in the tray first"},
         {REFUSAL_WRONG_CELL, "Not this piece's place"},
-        {REFUSAL_TURNED, "Turn this piece first: right-click it in the tray"},
+        {REFUSAL_TURNED, "Turn this piece first: right-click its top right to turn it clockwise, "
+                         "its top left anticlockwise, its lower half to turn it round"},
         {REFUSAL_PIECES_DO_NOT_TURN, "Pieces of this jigsaw do not turn"},
         {REFUSAL_NO_SLOT, nullptr},
         {REFUSAL_NONE, nullptr},
@@ -379,6 +380,32 @@ TEST(RefusalTip, NearEveryEdgeOfTheWorkAreaTheBalloonStaysInsideItBesideTheCurso
     }
     pumpMessages();
     SetCursorPos(cursorBefore.x, cursorBefore.y);
+}
+
+TEST(RefusalTip, TheLongReasonWrapsToAReadableWidth)
+{
+    HWND tray = makeTrayWindow();
+    ShowWindow(tray, SW_SHOWNORMAL);
+    POINT cursorBefore;
+    GetCursorPos(&cursorBefore);
+    SetCursorPos(200, 150);
+    pumpMessages();
+    showRefusal(REFUSAL_WRONG_CELL);
+    pumpMessages();
+    RECT line;
+    ASSERT_NE(refusalTipWindow(), nullptr);
+    GetWindowRect(refusalTipWindow(), &line);
+    showRefusal(REFUSAL_TURNED);
+    pumpMessages();
+    RECT turned;
+    ASSERT_NE(refusalTipWindow(), nullptr);
+    GetWindowRect(refusalTipWindow(), &turned);
+    EXPECT_LE(turned.right - turned.left, 480) << "no wider than a readable line";
+    EXPECT_GE(turned.bottom - turned.top, line.bottom - line.top + 8) << "on more than one line";
+    hideRefusal();
+    ShowWindow(tray, SW_HIDE);
+    SetCursorPos(cursorBefore.x, cursorBefore.y);
+    pumpMessages();
 }
 
 } // namespace

@@ -104,6 +104,7 @@ struct ShellWindows : ImagingTest {
     {
         ImagingTest::SetUp();
         SystemParametersInfoA(SPI_GETWORKAREA, 0, &savedArea, 0);
+        helpPictureView = HelpPictureView();
         RECT area = knownArea;
         areaSet = SystemParametersInfoA(SPI_SETWORKAREA, 0, &area, 0) != 0;
         makeJigsaw(200, 150, 40, SHAPE_TRADITIONAL2);
@@ -186,6 +187,7 @@ TEST_F(ShellWindows, MenuBarAsBuilt)
         " to Tray &4 [114]",
         "----",
         "Transfer all pieces  \tIns [115] greyed",
+        "Transfer &edge pieces\tShift+Ins [133] greyed",
         "# &Mode",
         "Picture mode [0] heading",
         " &blank [116] checked",
@@ -200,6 +202,7 @@ TEST_F(ShellWindows, MenuBarAsBuilt)
         "# &Help",
         "&Help\tF1 [123]",
         "Show help &picture  \tEsc [124]",
+        "Show &where it goes\tH [132]",
         "&About ZKV... [125]",
     };
     std::vector<std::string> lines = menuLines(GetMenu(mainWindow));
@@ -417,6 +420,67 @@ TEST_F(ShellWindows, HelpPictureOpensAtTheBottomRightAndEscClosesIt)
     EXPECT_EQ(translateKey(VK_ESCAPE), 0);
     EXPECT_FALSE(keyCommand(VK_ESCAPE));
     EXPECT_EQ(helpWindow, nullptr);
+}
+
+TEST_F(ShellWindows, TheHelpPictureOpensAgainWhereThePlayerMovedIt)
+{
+    if (!areaSet) {
+        GTEST_SKIP() << "the work area cannot be set here";
+    }
+    buildJigsawWindows();
+    ASSERT_TRUE(doCommand(IDM_HELP_PICTURE));
+    ASSERT_NE(helpWindow, nullptr);
+    RECT first;
+    GetWindowRect(helpWindow, &first);
+    JigsawStatus before = jigsawStatus;
+    // Moved as a drag of its caption moves it.
+    SetWindowPos(helpWindow, nullptr, 120, 90, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    pumpMessages();
+    EXPECT_EQ(memcmp(&before, &jigsawStatus, sizeof before), 0) << "the place is not the record's";
+    EXPECT_EQ(translateKey(VK_ESCAPE), 0);
+    ASSERT_EQ(helpWindow, nullptr);
+    ASSERT_TRUE(keyCommand(VK_ESCAPE));
+    ASSERT_NE(helpWindow, nullptr);
+    RECT again;
+    GetWindowRect(helpWindow, &again);
+    EXPECT_EQ(again.left, 120);
+    EXPECT_EQ(again.top, 90);
+    EXPECT_EQ(again.right - again.left, first.right - first.left);
+    EXPECT_EQ(again.bottom - again.top, first.bottom - first.top);
+
+    // Closed by its close box and moved nowhere since: there again.
+    DestroyWindow(helpWindow);
+    ASSERT_TRUE(doCommand(IDM_HELP_PICTURE));
+    GetWindowRect(helpWindow, &again);
+    EXPECT_EQ(again.left, 120);
+    EXPECT_EQ(again.top, 90);
+
+    // A place that the work area no longer holds is brought back onto it.
+    SetWindowPos(helpWindow, nullptr, 950, 680, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    DestroyWindow(helpWindow);
+    ASSERT_TRUE(doCommand(IDM_HELP_PICTURE));
+    GetWindowRect(helpWindow, &again);
+    EXPECT_EQ(again.right, 1000);
+    EXPECT_EQ(again.bottom, 700);
+}
+
+TEST_F(ShellWindows, TheHelpingHandsEntriesFollowTheirConditions)
+{
+    buildJigsawWindows();
+    EXPECT_EQ(itemLine(helpMenu, IDM_SHOW_WHERE), "Show &where it goes\tH");
+    EXPECT_EQ(itemLine(trayMenu, IDM_TRANSFER_EDGES), "Transfer &edge pieces\tShift+Ins greyed");
+    EXPECT_TRUE(doCommand(IDM_TRANSFER_TO3));
+    EXPECT_EQ(itemLine(trayMenu, IDM_TRANSFER_EDGES), "Transfer &edge pieces\tShift+Ins");
+    int held = jigsawStatus.piecesInTray[0];
+    EXPECT_TRUE(doCommand(IDM_TRANSFER_EDGES));
+    int edges = 2 * jigsawStatus.columns + 2 * jigsawStatus.rows - 4;
+    EXPECT_EQ(jigsawStatus.piecesInTray[2], edges);
+    EXPECT_EQ(jigsawStatus.piecesInTray[0], held - edges);
+    EXPECT_EQ(itemLine(trayMenu, IDM_TRAY3), "  Tray[3] (" + std::to_string(edges) + "pcs)  \tCtrl+3");
+    EXPECT_EQ(itemLine(trayMenu, IDM_TRANSFER_EDGES), "Transfer &edge pieces\tShift+Ins");
+    EXPECT_TRUE(doCommand(IDM_TRAY3));
+    EXPECT_EQ(itemLine(trayMenu, IDM_TRANSFER_EDGES), "Transfer &edge pieces\tShift+Ins greyed");
+    EXPECT_EQ(itemLine(helpMenu, IDM_SHOW_WHERE), "Show &where it goes\tH");
 }
 
 TEST_F(ShellWindows, CompletionEnablesThePictureCommandsAndShowsThePicture)

@@ -5,6 +5,7 @@
 
 #include "app/main_window_win32.h"
 #include "app/startup_win32.h"
+#include "app/tray_window_win32.h"
 #include "board/ghost_win32.h"
 #include "imaging/drawing_objects_win32.h"
 #include "imaging/idle_page_win32.h"
@@ -31,6 +32,7 @@ LRESULT CALLBACK trayGridProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_MOUSEMOVE:
     case WM_LBUTTONUP:
     case WM_CAPTURECHANGED:
+    case WM_SETCURSOR:
         return mainWindowProc(window, message, wParam, lParam);
     }
     return DefWindowProcA(window, message, wParam, lParam);
@@ -475,6 +477,116 @@ TEST_F(TrayDrag, ARightPressDuringADragChangesNothingAndTheReleasePlacesThePress
 }
 
 // drawPiece with its kept objects draws what it draws with objects of its own.
+TEST_F(TrayWindow, TheCursorOverAPieceShowsTheTurnARightPressThereMakes)
+{
+    openTray();
+    POINT cursorBefore;
+    GetCursorPos(&cursorBefore);
+    HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW);
+    for (int turns = 1; turns <= 3; turns++) {
+        ASSERT_NE(turnCursor(turns), nullptr) << turns;
+        EXPECT_NE(turnCursor(turns), arrow) << turns;
+    }
+    EXPECT_NE(turnCursor(1), turnCursor(2));
+    EXPECT_NE(turnCursor(1), turnCursor(3));
+    EXPECT_NE(turnCursor(2), turnCursor(3));
+    // The cursor that the tray window sets with the mouse at a client point.
+    auto cursorAt = [&](int x, int y) {
+        POINT at = {x, y};
+        ClientToScreen(tray, &at);
+        SetCursorPos(at.x, at.y);
+        SetCursor(nullptr);
+        SendMessageA(tray, WM_SETCURSOR, (WPARAM)tray, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        return GetCursor();
+    };
+    int x, y, h = jigsawStatus.halfCell;
+    ASSERT_TRUE(slotPosition(5, &x, &y));
+    struct { const char *where; int dx, dy, turns; } cases[] = {
+        {"upper right", side - 2, 2, 1},
+        {"upper left", 2, 2, 3},
+        {"lower half", 2, side - 2, 2},
+        {"lower right", side - 2, side - 2, 2},
+        {"on the middle column", h, 2, 1},
+        {"on the middle row", 2, h, 2},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.where);
+        EXPECT_EQ(cursorAt(x + c.dx, y + c.dy), turnCursor(c.turns));
+        // And a right press there turns the piece so.
+        int piece = piecesInSlot(5);
+        lockPieceTable(true);
+        int before = pieceRecord(piece)->orientation;
+        lockPieceTable(false);
+        SendMessageA(tray, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(x + c.dx, y + c.dy));
+        lockPieceTable(true);
+        EXPECT_EQ(pieceRecord(piece)->orientation, (before + c.turns) % 4);
+        lockPieceTable(false);
+    }
+    // Beside every slot, over a hole and in a jigsaw whose pieces do not
+    // turn, the class's arrow.
+    EXPECT_EQ(cursorAt(2, 2), arrow) << "left of the margin";
+    TraySlot *base = (TraySlot *)lockBlock(trayTableHandle);
+    *traySlot(base, 0, 6) = 0;
+    unlockBlock(trayTableHandle);
+    jigsawStatus.piecesInTray[0]--;
+    ASSERT_TRUE(slotPosition(6, &x, &y));
+    EXPECT_EQ(cursorAt(x + 2, y + 2), arrow) << "a hole";
+    ASSERT_TRUE(slotPosition(5, &x, &y));
+    jigsawStatus.randomOrientation = 0;
+    EXPECT_EQ(cursorAt(x + 2, y + 2), arrow) << "pieces that do not turn";
+    jigsawOpen = false;
+    jigsawStatus.randomOrientation = 1;
+    EXPECT_EQ(cursorAt(x + 2, y + 2), arrow) << "no jigsaw open";
+    SetCursorPos(cursorBefore.x, cursorBefore.y);
+}
+
+TEST(TurnCursors, AreBlackArrowsWithAWhiteRimWhosePointIsTheHotSpot)
+{
+    for (int turns = 1; turns <= 3; turns++) {
+        SCOPED_TRACE(testing::Message() << turns << " quarter turns");
+        HCURSOR cursor = turnCursor(turns);
+        ICONINFO info = {};
+        ASSERT_TRUE(GetIconInfo(cursor, &info));
+        EXPECT_FALSE(info.fIcon);
+        if (info.hbmMask)
+            DeleteObject(info.hbmMask);
+        if (info.hbmColor)
+            DeleteObject(info.hbmColor);
+        // Drawn over every colour of every scheme, the arrow is the same
+        // black with the same white rim, and the rest shows the background.
+        std::vector<uint32_t> first;
+        for (int c = 0; c < SCHEME_COLOURS; c++) {
+            Canvas canvas(32, 32);
+            HBRUSH brush = CreateSolidBrush(schemeColours[c]);
+            RECT all = {0, 0, 32, 32};
+            FillRect(canvas.dc, &all, brush);
+            DeleteObject(brush);
+            ASSERT_TRUE(DrawIconEx(canvas.dc, 0, 0, cursor, 32, 32, 0, nullptr, DI_NORMAL));
+            std::vector<uint32_t> p = readPixels(canvas.dc, 0, 0, 32, 32);
+            uint32_t background = fromColourRef(schemeColours[c]);
+            int black = 0, white = 0, other = 0;
+            for (uint32_t v : p)
+                black += v == 0, white += v == 0xFFFFFF, other += v != 0 && v != 0xFFFFFF && v != background;
+            EXPECT_GT(black, 60) << "scheme colour " << c;
+            EXPECT_GT(white, 60) << "scheme colour " << c;
+            EXPECT_EQ(other, 0) << "scheme colour " << c;
+            EXPECT_EQ(p[info.yHotspot * 32 + info.xHotspot], 0u) << "the hot spot is on the arrow";
+            // At the point: a white rim pixel touches it.
+            int rim = 0;
+            for (int dy = -1; dy <= 1; dy++)
+                for (int dx = -1; dx <= 1; dx++)
+                    rim += p[(info.yHotspot + dy) * 32 + info.xHotspot + dx] == 0xFFFFFF;
+            EXPECT_GT(rim, 0);
+            std::vector<uint32_t> shape(p.size());
+            for (size_t i = 0; i < p.size(); i++)
+                shape[i] = p[i] == background ? 1 : p[i];
+            if (first.empty())
+                first = shape;
+            EXPECT_EQ(shape, first) << "the same arrow on scheme colour " << c;
+        }
+    }
+}
+
 TEST_F(TrayWindow, KeptDrawingObjectsChangeNoPixel)
 {
     struct Case {
