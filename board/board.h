@@ -48,6 +48,9 @@ extern BoardViewState boardView;
 void fitBoardToWindow();
 // One scroll bar notification: code a ScrollCode, thumb the thumb's position.
 void scrollBoard(bool vertical, int code, int thumb);
+// Scrolls the board just far enough to show piece's home cell whole (to the
+// cell's start where it is larger than the view); nothing where it shows.
+void scrollCellIntoView(int piece);
 // Sets one scroll bar's range, page and position from the view; disabled,
 // not hidden, when nothing can be scrolled.
 void updateBoardScrollBar(bool vertical);

@@ -21,43 +21,12 @@ static void clampCursor()
         view.cursorRow = 0;
 }
 
-// One axis: the offset that shows the square from 'from' to from + side
-// whole (its start when it is larger than the view), or the offset as it is.
-static int64_t offsetShowing(int64_t from, int64_t side, int64_t offset, int64_t view)
-{
-    if (from < offset || side > view)
-        return from;
-    if (from + side > offset + view)
-        return from + side - view;
-    return offset;
-}
-
-static void keepCursorInView()
-{
-    const JigsawStatus &js = jigsawStatus;
-    lockPieceTable(true);
-    const PieceRecord *piece = pieceRecord(boardView.cursorRow * js.columns + boardView.cursorCol);
-    int64_t x = piece->centreX - js.halfCell, y = piece->centreY - js.halfCell;
-    lockPieceTable(false);
-    // Where the whole picture shows, the view stays centred.
-    if (js.pictureWidth > js.boardClientWidth) {
-        int64_t wanted = offsetShowing(x, js.cellSize, js.boardScrollX, js.boardClientWidth);
-        if (wanted != js.boardScrollX)
-            scrollBoard(false, SCROLL_THUMB_POSITION, (int)wanted);
-    }
-    if (js.pictureHeight > js.boardClientHeight) {
-        int64_t wanted = offsetShowing(y, js.cellSize, js.boardScrollY, js.boardClientHeight);
-        if (wanted != js.boardScrollY)
-            scrollBoard(true, SCROLL_THUMB_POSITION, (int)wanted);
-    }
-}
-
 void showBoardCursor()
 {
     if (jigsawStatus.columns <= 0 || jigsawStatus.rows <= 0 || !boardWindowOpen())
         return;
     clampCursor();
-    keepCursorInView();
+    scrollCellIntoView(boardView.cursorRow * jigsawStatus.columns + boardView.cursorCol);
     lockPieceTable(true);
     int x = 0, y = 0;
     bool visible = cellPosition(boardView.cursorCol, boardView.cursorRow, &x, &y);

@@ -98,6 +98,35 @@ void scrollBoard(bool vertical, int code, int thumb)
     updateBoardScrollBar(vertical);
 }
 
+// The offset along one axis that shows the square from start to start + side
+// in a view of that length, moved no further than it must: a square above or
+// left of the view comes to its start, one below or right of it to its end.
+static int64_t offsetShowing(int64_t offset, int64_t view, int64_t start, int64_t side)
+{
+    if (start < offset || side > view)
+        return start;
+    if (start + side > offset + view)
+        return start + side - view;
+    return offset;
+}
+
+void scrollCellIntoView(int piece)
+{
+    const JigsawStatus &js = jigsawStatus;
+    lockPieceTable(true);
+    const PieceRecord *record = pieceRecord(piece);
+    int64_t left = (int64_t)record->centreX - js.halfCell, top = (int64_t)record->centreY - js.halfCell;
+    lockPieceTable(false);
+    int64_t x = offsetShowing(js.boardScrollX, js.boardClientWidth, left, js.cellSize);
+    int64_t y = offsetShowing(js.boardScrollY, js.boardClientHeight, top, js.cellSize);
+    // The scroll keeps the offset inside the picture, and moves the pixels
+    // that stay visible; where the picture fits, the view stays centred.
+    if (x != js.boardScrollX)
+        scrollBoard(false, SCROLL_THUMB_POSITION, (int)(x < 0 ? 0 : x > INT32_MAX ? INT32_MAX : x));
+    if (y != js.boardScrollY)
+        scrollBoard(true, SCROLL_THUMB_POSITION, (int)(y < 0 ? 0 : y > INT32_MAX ? INT32_MAX : y));
+}
+
 void updateBoardScrollBar(bool vertical)
 {
     const JigsawStatus &js = jigsawStatus;
