@@ -13,6 +13,18 @@ SCROLL_BAR=17
 # fields: the saved record's fields as shell variables (pieceCount, cellSize, slotsUsed0, ...).
 fields() { eval "$($ZKV fields "$DATA")"; }
 
+# save: Control+S in the tray window and its confirmation, then the saved
+# record's fields.
+save() {
+    press "$TRAY" ctrl+s
+    if wait_window "Confirm" 10; then
+        press "$WINDOW" Return
+    else
+        fail "Control+S showed no confirmation"
+    fi
+    fields
+}
+
 # wait_until SECONDS COMMAND...: polls the command every 0.2 s until it succeeds.
 wait_until() {
     local limit=$1 waited=0

@@ -170,6 +170,19 @@ screen_colour() {
     python3 "$E2E_ROOT/tests/e2e/screen_colour.py" "$@"
 }
 
+# make_photo WIDTHxHEIGHT FILE [OPTION...]: a photo of that size, a gradient,
+# made with ImageMagick (a JPEG or a PNG as FILE's extension says, with the
+# options given); when it cannot be made, the test fails and ends.
+make_photo() {
+    local size=$1 file=$2 convert=(convert)
+    shift 2
+    command -v magick >/dev/null && convert=(magick)
+    if ! "${convert[@]}" -size "$size" gradient:navy-gold "$@" "$file" 2>/dev/null; then
+        fail "ImageMagick cannot make the test photo (tools/setup.sh test installs it)"
+        finish
+    fi
+}
+
 # clip_picture FILE TYPE: offers the picture on the X clipboard as TYPE, as a
 # player would with xclip (kept in the foreground, so that it ends with the test).
 clip_picture() {

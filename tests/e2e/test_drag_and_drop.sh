@@ -36,17 +36,6 @@ drag_piece() {
     drag "$from_x" "$from_y" "$PX" "$PY"
 }
 
-# save: Control+S and its confirmation, then the saved record's fields.
-save() {
-    press "$TRAY" ctrl+s
-    if wait_window "Confirm" 10; then
-        press "$WINDOW" Return
-    else
-        fail "Control+S showed no confirmation"
-    fi
-    fields
-}
-
 # has_text WINDOW: the window's own pixels are mostly a light ground, with dark
 # text on it (and, for a balloon, the dark corners outside its shape).
 has_text() {

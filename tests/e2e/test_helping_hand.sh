@@ -23,17 +23,6 @@ cursor_at() {
     python3 "$E2E_ROOT/tests/e2e/cursor_shape.py" "${CURSORS[@]}"
 }
 
-# save: Control+S and its confirmation, then the saved record's fields.
-save() {
-    press "$TRAY" ctrl+s
-    if wait_window "Confirm" 10; then
-        press "$WINDOW" Return
-    else
-        fail "Control+S showed no confirmation"
-    fi
-    fields
-}
-
 # edges_and_inner TRAY: how many of the saved tray's pieces have their home
 # cell on the picture's border, and how many inside it.
 edges_and_inner() {

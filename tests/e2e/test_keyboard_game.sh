@@ -138,13 +138,7 @@ if ! find_windows "<untitled>" "12 pieces, 0 placed"; then
     finish
 fi
 # Control+S saves the view, which tells where the slots and cells are.
-press "$TRAY" ctrl+s
-if wait_window "Confirm" 10; then
-    press "$WINDOW" Return
-else
-    fail "Control+S showed no confirmation"
-fi
-fields
+save
 while read -r slot piece orientation; do
     place "$slot" "$piece" "$orientation"
 done < <($ZKV slots "$E2E_FILES/new.zkv" 0)

@@ -6,15 +6,7 @@ source "$(dirname "$0")/board_lib.sh"
 ZKV="python3 $E2E_ROOT/tests/e2e/zkv_file.py"
 DATA=$E2E_DIR/JIGSAW.ZKV
 
-if command -v magick >/dev/null; then
-    CONVERT=(magick)
-else
-    CONVERT=(convert)
-fi
-if ! "${CONVERT[@]}" -size 4000x3000 gradient:navy-gold -quality 90 "$E2E_FILES/photo.jpg" 2>/dev/null; then
-    fail "ImageMagick cannot make the test photo (tools/setup.sh test installs it)"
-    finish
-fi
+make_photo 4000x3000 "$E2E_FILES/photo.jpg" -quality 90
 clip_picture "$E2E_FILES/photo.jpg" image/jpeg
 SCREEN_WINDOWS=" $(echo $(xdotool search --onlyvisible --name '^$' 2>/dev/null)) "
 

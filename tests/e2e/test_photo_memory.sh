@@ -3,15 +3,7 @@
 source "$(dirname "$0")/lib.sh" "$@"
 
 PROBE_EXE=$(dirname "$GAME")/decode_probe.exe
-if command -v magick >/dev/null; then
-    CONVERT=(magick)
-else
-    CONVERT=(convert)
-fi
-if ! "${CONVERT[@]}" -size 8000x6000 gradient:navy-gold -quality 90 "$E2E_FILES/photo.jpg" 2>/dev/null; then
-    fail "ImageMagick cannot make the test photo (tools/setup.sh test installs it)"
-    finish
-fi
+make_photo 8000x6000 "$E2E_FILES/photo.jpg" -quality 90
 # The picture the game keeps: 8000 x 6000 fitted to 3750 x 3750.
 REDUCED_KB=$(((3750 * 3 * 2812 + 1023) / 1024))
 

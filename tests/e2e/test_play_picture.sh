@@ -6,15 +6,7 @@ ZKV="python3 $E2E_ROOT/tests/e2e/zkv_file.py"
 DATA=$E2E_DIR/JIGSAW.ZKV
 LOG=$E2E_FILES/play.log
 
-if command -v magick >/dev/null; then
-    CONVERT=(magick)
-else
-    CONVERT=(convert)
-fi
-if ! "${CONVERT[@]}" -size 5000x3000 gradient:navy-gold "$E2E_FILES/photo.png" 2>/dev/null; then
-    fail "ImageMagick cannot make the test photo (tools/setup.sh test installs it)"
-    finish
-fi
+make_photo 5000x3000 "$E2E_FILES/photo.png"
 
 # play.sh runs the game as its child: it gets a process group of its own, which
 # is ended whole however the test ends.
