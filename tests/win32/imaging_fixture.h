@@ -225,6 +225,9 @@ struct ImagingTest : NewJigsawTest {
     }
     void TearDown() override
     {
+        // A board that outlived its test would take the next tests' mouse
+        // moves and timers with no jigsaw under it.
+        EXPECT_EQ(FindWindowA("zkvPic", nullptr), nullptr) << "a picture window was left behind";
         destroyDrawingObjects();
         releaseGhostBitmap();
         NewJigsawTest::TearDown();

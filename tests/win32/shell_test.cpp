@@ -1101,7 +1101,8 @@ TEST_F(ShellWindows, ResetsAndFullScreenOpeningsLeaveNothingBehind)
     EXPECT_EQ(afterResets.user, before.user);
     EXPECT_EQ(afterResets.windows, before.windows);
 
-    buildJigsawWindows();
+    // The last reset's jigsaw is open with its windows: building them again
+    // would leave a second board behind, over no jigsaw once it has gone.
     completeJigsaw();
     SendMessageA(FindWindowA("zkvFull", nullptr), WM_LBUTTONDOWN, 0, 0);
     before = guiCounts();
