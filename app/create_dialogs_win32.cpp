@@ -186,7 +186,6 @@ static void paintPanes(HWND dialog)
     EndPaint(sample, &paint);
 }
 
-
 static void createPressed(HWND dialog)
 {
     char title[TITLE_LENGTH] = "";

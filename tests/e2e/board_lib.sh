@@ -102,3 +102,14 @@ place() {
     click "$PX" "$PY" 1
 }
 
+# place_first COUNT: places the pieces of Tray 1's first COUNT used slots, as
+# the saved file shows them.
+place_first() {
+    local count=$1 played=0 slot piece orientation
+    while read -r slot piece orientation; do
+        [ "$piece" -ge 0 ] || continue
+        [ "$played" -lt "$count" ] || break
+        place "$slot" "$piece" "$orientation"
+        played=$((played + 1))
+    done < <($ZKV slots "$DATA" 0)
+}

@@ -18,15 +18,6 @@ field() { # field FILE NAME: one field of a data file's record
     $ZKV fields "$1" | sed -n "s/^$2=//p"
 }
 
-# save_view: Control+S, which writes the view that says where slots and
-# cells are, answering its confirmation.
-save_view() {
-    press "$TRAY" ctrl+s
-    wait_window "Confirm" 10 || return 1
-    press "$WINDOW" Return
-    sleep 0.5
-}
-
 # type_file_name TITLE NAME: types NAME into the standard file dialog of
 # that title, over the name it offers, and presses its default button.
 type_file_name() {
@@ -42,8 +33,7 @@ if ! find_windows Ay "$A_PIECES pieces, 0 placed"; then
     fail "JIGSAW.ZKV did not open"
     finish
 fi
-save_view || fail "Control+S showed no confirmation"
-fields
+save
 read -r slot piece orientation < <($ZKV slots "$DATA" 0 | awk '$2 >= 0' | head -1)
 place "$slot" "$piece" "$orientation"
 check "a piece of A is placed" wait_window "ZKV: Ay   ($A_PIECES pieces, 1 placed)" 10
@@ -99,15 +89,8 @@ done
 check "JIGSAW.ZKV is as A left it" cmp -s "$E2E_DIR/JIGSAW.ZKV" "$E2E_FILES/a-saved.zkv"
 
 # Three pieces of the second jigsaw, then Control+O back to A.
-save_view || fail "Control+S showed no confirmation"
-fields
-PLAYED=0
-while read -r slot piece orientation; do
-    [ "$piece" -ge 0 ] || continue
-    [ "$PLAYED" -lt 3 ] || break
-    place "$slot" "$piece" "$orientation"
-    PLAYED=$((PLAYED + 1))
-done < <($ZKV slots "$DATA" 0)
+save
+place_first 3
 check "three pieces of the second jigsaw are placed" \
     wait_window "ZKV: <untitled>   ($B_PIECES pieces, 3 placed)" 10
 check "JIGSAW.ZKV was not written by the second jigsaw's play" \

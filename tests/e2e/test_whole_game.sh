@@ -109,13 +109,8 @@ check_geometry
 
 # --------------------------------------------- a reset given up, then resumed
 # Three pieces first, so that the resumed jigsaw is told apart from a new one.
-PLAYED=0
-while read -r slot piece orientation; do
-    [ "$piece" -ge 0 ] || continue
-    [ "$PLAYED" -lt 3 ] || break
-    place "$slot" "$piece" "$orientation"
-    PLAYED=$((PLAYED + 1))
-done < <($ZKV slots "$DATA" 0)
+place_first 3
+PLAYED=3
 press "$TRAY" alt+f r
 if wait_window "Query" 10; then
     press "$WINDOW" Tab Return # OK, away from the default Cancel
